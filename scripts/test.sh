@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up and builds the game with its tests, then runs every test: the unit,
+# screen and flow tests, the tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the end-to-end tests in a real window under
+# Xvfb.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/setup.sh" "$here/build" -DGAME_WERROR=ON
+ctest --test-dir "$here/build" --output-on-failure -j"$(nproc)"
+
+"$here/scripts/setup.sh" "$here/build-sanitize" -DGAME_WERROR=ON -DGAME_SANITIZE=ON \
+  -DGAME_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$(nproc)" -LE e2e
