@@ -1,18 +1,39 @@
 #include "assets/generator/sounds.h"
 
+#include "assets/generator/vorbis_encoder.h"
+#include "assets/generator/wav_writer.h"
+
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <numbers>
 
 namespace assets {
-std::vector<std::uint8_t> synthesiseSound(const Entry&) {
-    const int rate = 22050, samples = rate / 4;
-    std::vector<std::uint8_t> out(44 + samples * 2);
-    auto put32 = [&](int at, std::uint32_t v) { std::memcpy(&out[at], &v, 4); };
-    auto put16 = [&](int at, std::uint16_t v) { std::memcpy(&out[at], &v, 2); };
-    std::memcpy(&out[0], "RIFF", 4); put32(4, 36 + samples * 2); std::memcpy(&out[8], "WAVEfmt ", 8);
-    put32(16, 16); put16(20, 1); put16(22, 1); put32(24, rate); put32(28, rate * 2); put16(32, 2); put16(34, 16);
-    std::memcpy(&out[36], "data", 4); put32(40, samples * 2);
-    for (int i = 0; i < samples; ++i) put16(44 + 2 * i, static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 0.06))));
-    return out;
+
+namespace {
+
+// A soft two-note drone, faded in and out, until the real pieces land.
+Sound drone(double seconds, double frequency, bool stereo) {
+    Sound sound = silence(44100, seconds, stereo);
+    const double fade = 0.05 * sound.sampleRate;
+    for (std::size_t i = 0; i < sound.frames(); ++i) {
+        const double t = static_cast<double>(i) / sound.sampleRate;
+        const double edge = std::min(
+            {1.0, static_cast<double>(i) / fade, static_cast<double>(sound.frames() - i) / fade});
+        const double value = 0.2 * edge *
+                             (std::sin(2 * std::numbers::pi * frequency * t) +
+                              0.5 * std::sin(2 * std::numbers::pi * frequency * 1.5 * t));
+        sound.left[i] = static_cast<float>(value);
+        if (stereo) sound.right[i] = static_cast<float>(value);
+    }
+    return sound;
 }
+
+} // namespace
+
+std::vector<std::uint8_t> synthesiseSound(const Entry& entry) {
+    if (entry.kind == Kind::Wav) return encodeWav(drone(0.4, 330, false));
+    const bool music = entry.name.starts_with("SLMusic") || entry.name == "victoryChorus.ogg";
+    return encodeOggVorbis(drone(music ? 75 : 1, 110 + entry.name.size() * 7, music), 0.3f);
+}
+
 } // namespace assets
