@@ -1,0 +1,7 @@
+#include "app/game.h"
+
+Game::Game(media::Media& m)
+    : media(m), gameSetup(TGameSetup::Create(m)), mainMenu(menuSelector::Create(m)),
+      music(TMusic::Create(m)) {
+    for (media::Channel& channel : musicChannels) channel = m.allocChannel();
+}
