@@ -6,10 +6,18 @@
 
 #include "app/game_setup.h"
 #include "media/media.h"
+#include "rules/fortress.h"
+#include "rules/galanor.h"
+#include "rules/piece_lookups.h"
+#include "rules/rune_ring.h"
+#include "rules/shadow_rizu.h"
 #include "ui/main_menu.h"
 #include "ui/music.h"
+#include "world/map_tile.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 struct Game {
     explicit Game(media::Media& media);
@@ -28,4 +36,32 @@ struct Game {
     // The pointer position when the current screen was entered.
     int pointerInitialX = 0;
     int pointerInitialY = 0;
+
+    // The hex map and the overview map, [column][row].
+    TileGrid mapTiles;
+    TileGrid miniMapTiles;
+
+    // The class-wide piece lists, in creation order. Records are created once
+    // and overwritten in place by every later read; none is ever removed.
+    std::vector<TGalanor> galanors;
+    std::vector<TShadowRizu> shadowRizus;
+    std::vector<TFortress> fortresses;
+    std::vector<TRuneRing> runeRings;
+
+    // The pieces the lookups and rule loops last worked on: indices into the
+    // lists above (currentBattle into the battle list), -1 for none.
+    int currentUnit = -1;
+    int currentEnemy = -1;
+    int currentFortress = -1;
+    int currentRuneRing = -1;
+    int currentBattle = -1;
+
+    // Tells the player a unit was mobilised: clears the cursor's move arrows,
+    // draws a frame and shows the notice in the info box for 2500 ms. Empty
+    // until the screens are wired in; the mobilisation itself does not need it.
+    std::function<void(Game&, const MobilisationNotice&)> showMobilisation;
+    // The difficulty handicap applied to the ShadowRizu units and fortresses
+    // when the campaign moves on to the second scenario. Empty until the
+    // reinforcement and handicap rules are wired in.
+    std::function<void(Game&)> applyHandicapHook;
 };

@@ -1,0 +1,15 @@
+// A Galanor army: one of the player's units.
+#pragma once
+
+#include "rules/sl_class.h"
+
+struct Game;
+
+struct TGalanor : TSLClass {
+    int sight = 2;       // hexes seen on level ground
+    int sightAdjust = 0; // height of the hex stood on: forest -1 .. mountains 2
+
+    // Appends a new unit to the game's Galanor list and returns it. Its map
+    // picture comes from the scenario file (the unit's legion).
+    static TGalanor& Create(Game& game);
+};

@@ -1,0 +1,87 @@
+#include "rules/piece_lookups.h"
+
+#include "app/game.h"
+
+namespace {
+
+template <typename Unit> int countUnitsAt(std::vector<Unit>& units, int x, int y, int stopAtTwo) {
+    int count = 0;
+    for (Unit& unit : units) {
+        if (unit.x != x || unit.y != y || unit.visible != 1 || unit.alive != 1) continue;
+        ++count;
+        if (unit.z < 0) unit.z = 0;
+        if (stopAtTwo == 1 && count == 2) return 2;
+    }
+    return count;
+}
+
+// Walks `pieces` in list order, leaving each visited index in `current`.
+template <typename Piece, typename Match>
+int findPiece(const std::vector<Piece>& pieces, int& current, Match matches) {
+    for (const Piece& piece : pieces) {
+        current = piece.index;
+        if (matches(piece)) return piece.index;
+    }
+    return -1;
+}
+
+} // namespace
+
+int galanorsAt(Game& game, int x, int y, int stopAtTwo) {
+    return countUnitsAt(game.galanors, x, y, stopAtTwo);
+}
+
+int shadowLordsAt(Game& game, int x, int y, int stopAtTwo) {
+    return countUnitsAt(game.shadowRizus, x, y, stopAtTwo);
+}
+
+int findGalanor(Game& game, int x, int y, int z, int active, int visible) {
+    return findPiece(game.galanors, game.currentUnit, [&](const TGalanor& unit) {
+        return unit.x == x && unit.y == y && unit.z == z && unit.visible == visible &&
+               unit.active == active && unit.alive == 1;
+    });
+}
+
+int findShadowRizu(Game& game, int x, int y) {
+    return findPiece(game.shadowRizus, game.currentEnemy, [&](const TShadowRizu& unit) {
+        return unit.x == x && unit.y == y && unit.visible == 1 && unit.alive == 1;
+    });
+}
+
+int findFortress(Game& game, int x, int y, int owner) {
+    return findPiece(game.fortresses, game.currentFortress, [&](const TFortress& fortress) {
+        return fortress.x == x && fortress.y == y && fortress.galanorOwned == owner;
+    });
+}
+
+int findRuneRing(Game& game, int x, int y, int owner) {
+    return findPiece(game.runeRings, game.currentRuneRing, [&](const TRuneRing& ring) {
+        return ring.x == x && ring.y == y && ring.galanorOwned == owner;
+    });
+}
+
+MobilisationNotice mobilisationNotice(const std::string& name, const std::string& tribe,
+                                      int warriors, int riders) {
+    MobilisationNotice notice;
+    notice.title = name + " of " + tribe + " mobilised";
+    if (warriors > 0) notice.text = std::to_string(warriors) + " warriors";
+    if (warriors > 0 && riders > 0) notice.text += ", ";
+    if (riders > 0) notice.text += std::to_string(riders) + " riders";
+    notice.width = static_cast<int>(name.size()) + 4 + static_cast<int>(tribe.size()) + 10;
+    return notice;
+}
+
+int mobiliseAt(Game& game, int x, int y) {
+    const int found = findGalanor(game, x, y, 0, 0, 0);
+    if (found != -1) {
+        TGalanor& unit = game.galanors[static_cast<std::size_t>(found)];
+        unit.mobiliseUnit();
+        game.media.playSound(game.gameSetup.reinforcementSound);
+        if (game.showMobilisation) {
+            game.showMobilisation(
+                game, mobilisationNotice(unit.name, unit.tribe, unit.warriors, unit.riders));
+        }
+    }
+    findGalanor(game, x, y, 0, 1, 1);
+    return 0;
+}

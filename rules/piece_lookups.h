@@ -1,0 +1,42 @@
+// Lookups over the class-wide piece lists. All take map pixel positions and
+// walk their list in creation order; the first match wins. A "find" leaves
+// every piece it visits in its current-piece global, so after a miss the
+// global names the last piece of the list.
+#pragma once
+
+#include <string>
+
+struct Game;
+
+// Visible living Galanor units at (x, y); with stopAtTwo 1 the count stops at
+// 2. Counted units with a negative stack place are put back on top (z 0).
+int galanorsAt(Game& game, int x, int y, int stopAtTwo);
+int shadowLordsAt(Game& game, int x, int y, int stopAtTwo);
+
+// The first living Galanor unit at (x, y) with this stack place, `active` and
+// `visible`: its index, or -1. Sets `currentUnit`.
+int findGalanor(Game& game, int x, int y, int z, int active, int visible);
+// The first visible living ShadowRizu unit at (x, y). Sets `currentEnemy`.
+int findShadowRizu(Game& game, int x, int y);
+// The first fortress or citadel at (x, y) held by `owner` (1 Galanor, 0 the
+// ShadowLords). Sets `currentFortress`.
+int findFortress(Game& game, int x, int y, int owner);
+// The first rune ring at (x, y) held by `owner`. Sets `currentRuneRing`.
+int findRuneRing(Game& game, int x, int y, int owner);
+
+// What the player is told when a unit is mobilised.
+struct MobilisationNotice {
+    std::string title; // name + " of " + tribe + " mobilised"
+    std::string text;  // "120 warriors, 40 riders"
+    int width;         // the character count the info box centres the lines by
+};
+
+// A hidden, inactive Galanor unit waiting on top of (x, y) joins the army:
+// it is mobilised, the reinforcement sound plays and the player is told (see
+// `Game::showMobilisation`). In every case `currentUnit` is left at the active
+// visible unit on top of the hex, if there is one. Returns 0.
+int mobiliseAt(Game& game, int x, int y);
+
+// The notice for a unit with these details.
+MobilisationNotice mobilisationNotice(const std::string& name, const std::string& tribe,
+                                      int warriors, int riders);

@@ -1,0 +1,142 @@
+#include "rules/sl_class.h"
+
+#include <algorithm>
+
+namespace {
+
+// Literal steps: the moves work in the map's fixed pixel geometry.
+constexpr int stepX = 56;
+constexpr int halfStepX = 28;
+constexpr int stepY = 57;
+constexpr int maxFatigue = 9;
+constexpr int maxExperience = 9;
+
+} // namespace
+
+void TSLClass::draw(media::Media& media, int ox, int oy) const {
+    media.drawImage(picture, static_cast<float>(ox + x), static_cast<float>(oy + y), 0);
+}
+
+void TSLClass::drawMultipleUnits(media::Media& media, int ox, int oy) const {
+    media.drawImage(multipleUnits, static_cast<float>(ox + x), static_cast<float>(oy + y), 0);
+}
+
+void TSLClass::stepTo(int newX, int newY) {
+    previousX = x;
+    previousY = y;
+    x = newX;
+    y = newY;
+}
+
+int TSLClass::moveLeft(int /*xSize*/) {
+    if (x < stepX) return -1;
+    stepTo(x - stepX, y);
+    return 0;
+}
+
+int TSLClass::moveRight(int /*xRes*/, int xSize) {
+    if (x >= xSize - halfStepX) return -1;
+    stepTo(x + stepX, y);
+    return 0;
+}
+
+int TSLClass::moveUpLeft(int /*hudTop*/, int /*xSize*/) {
+    if (y < stepY || x < halfStepX) return -1;
+    stepTo(x - halfStepX, y - stepY);
+    return 0;
+}
+
+int TSLClass::moveUpRight(int /*xRes*/, int xSize, int /*hudTop*/) {
+    if (y < stepY || x > xSize - halfStepX) return -1;
+    stepTo(x + halfStepX, y - stepY);
+    return 0;
+}
+
+int TSLClass::moveDownLeft(int /*yRes*/, int ySize, int /*xSize*/) {
+    if (y >= ySize || x < halfStepX) return -1;
+    stepTo(x - halfStepX, y + stepY);
+    return 0;
+}
+
+int TSLClass::moveDownRight(int /*xRes*/, int xSize, int /*yRes*/, int ySize) {
+    if (y >= ySize || x > xSize - halfStepX) return -1;
+    stepTo(x + halfStepX, y + stepY);
+    return 0;
+}
+
+void TSLClass::checkForWarriors(int /*level*/) {
+    moves = warriors > 0 ? 4 : 6;
+}
+
+void TSLClass::Fatigued() {
+    fatigue = std::min(fatigue + 1, maxFatigue);
+}
+
+void TSLClass::checkFatigue() {
+    if (fatigue >= 8) {
+        moves -= 3;
+    } else if (fatigue >= 6) {
+        moves -= 2;
+    } else if (fatigue >= 3) {
+        moves -= 1;
+    }
+    moves = std::max(moves, 0);
+}
+
+void TSLClass::fight() {
+    fighting = 1;
+    moves = 0;
+    activeThisTurn = 1;
+    experience = std::min(experience + 1, maxExperience);
+    Fatigued();
+    foughtGalanors = 1;
+}
+
+void TSLClass::reset(int /*level*/) {
+    if (activeThisTurn == 0) noMoveOrFight();
+    fighting = 0;
+    moves = 0;
+    active = 0;
+    activeThisTurn = 0;
+    moved = 0;
+    forceMarch = 0;
+    mobilisedThisTurn = 0;
+}
+
+void TSLClass::march() {
+    checkForWarriors(0);
+    checkFatigue();
+    forceMarch = 0;
+}
+
+void TSLClass::forcedMarch() {
+    checkForWarriors(0);
+    checkFatigue();
+    moves = moves * 3 / 2;
+    Fatigued();
+    forceMarch = 1;
+}
+
+void TSLClass::noMoveOrFight() {
+    if (fatigue > 0) --fatigue;
+    checkForWarriors(0);
+    checkFatigue();
+}
+
+void TSLClass::unitDead(media::Media& media) {
+    alive = 0;
+    visible = 0;
+    active = 0;
+    moves = 0;
+    media.playSound(deadSound);
+}
+
+void TSLClass::mobiliseUnit() {
+    visible = 1;
+    moved = 1;
+    moves = 0;
+    activeThisTurn = 1;
+    active = 0;
+    mobilised = 1;
+    mobilisedThisTurn = 1;
+}

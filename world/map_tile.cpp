@@ -1,0 +1,120 @@
+#include "world/map_tile.h"
+
+#include "app/game.h"
+
+#include <array>
+
+namespace {
+
+using enum PictureForm;
+
+const std::array<TerrainKind, 14> terrainKinds = {{
+    {"m", "Mountains", "mountain", Variants, "mountainMini.png", 2, 6},
+    {"o", "Forested Hills", "woodedHill", Variants, "woodedHillMini.png", 0, 6},
+    {"s", "Water", "water", Variants, "waterMini.png", 0, 6},
+    {"w", "Forest", "forest", Variants, "forestMini.png", -1, 4},
+    {"i", "Icy Wastes", "icyWastes", Variants, "icyWastesMini.png", 2, 4},
+    {"g", "Plains", "grass", Variants, "grassMini.png", 0, 2},
+    {"h", "Hills", "hills", Variants, "hillsMini.png", 1, 4},
+    {"d", "Desert", "desert", Variants, "desertMini.png", 0, 1},
+    {"f", "Fortress", "fortress", SuffixFirst, "fortressMini.png", 0, 2},
+    {"c", "Citadel", "citadel", SuffixFirst, "fortressMini.png", 0, 5},
+    {"r", "Rune Ring", "runeRing", SuffixFirst, "runeRingMini.png", 0, 2},
+    {"t", "Snow Covered Plains", "snow", Variants, "snowMini.png", 0, 2},
+    {"k", "Snow Covered Mountains", "snowMountain", Variants, "snowMtnMini.png", 2, 4},
+    {"b", "Bridge", "bridge", SuffixLast, "bridgeMini.png", 0, 1},
+}};
+
+const std::array<RegionKind, 6> regionKinds = {{
+    {"s", "ShadowLands", 1},
+    {"i", "Imryth", 2},
+    {"v", "Savantor", 3},
+    {"h", "Heredach", 4},
+    {"r", "Rovanium", 5},
+    {"m", "Morgalion", 6},
+}};
+
+} // namespace
+
+void TMap::draw(media::Media& media, int xOffset, int yOffset) const {
+    media.drawImage(picture, static_cast<float>(x + xOffset), static_cast<float>(y + yOffset), 0);
+}
+
+void TMap::drawTransitional(media::Media& media, int xOffset, int yOffset) const {
+    const auto at = [&](const media::Image& image, int dx, int dy) {
+        media.drawImage(image, static_cast<float>(x + dx + xOffset),
+                        static_cast<float>(y + dy + yOffset), 0);
+    };
+    if (tranBRImage == 1) at(transitionBR, 25, 57);
+    if (tranTRImage == 1) at(transitionTR, 24, 0);
+    if (tranRImage == 1) at(transitionR, 51, 18);
+}
+
+TMap* TileGrid::find(int column, int row) {
+    return hexgrid::onMap(column, row) ? &tiles_[index(column, row)] : nullptr;
+}
+
+const TMap* TileGrid::find(int column, int row) const {
+    return hexgrid::onMap(column, row) ? &tiles_[index(column, row)] : nullptr;
+}
+
+TMap* TileGrid::findAt(int x, int y) {
+    const TPoint hex = hexAt(x, y);
+    return find(hex.x, hex.y);
+}
+
+const TMap* TileGrid::findAt(int x, int y) const {
+    const TPoint hex = hexAt(x, y);
+    return find(hex.x, hex.y);
+}
+
+const TerrainKind* findTerrain(std::string_view letter) {
+    for (const TerrainKind& kind : terrainKinds) {
+        if (letter == kind.letter) return &kind;
+    }
+    return nullptr;
+}
+
+const RegionKind* findRegion(std::string_view letter) {
+    for (const RegionKind& kind : regionKinds) {
+        if (letter == kind.letter) return &kind;
+    }
+    return nullptr;
+}
+
+std::string tileSetSuffix(const Game& game) {
+    return game.gameSetup.oldTileSet == 1 ? "Old" : "";
+}
+
+std::string tilePictureName(const TerrainKind& kind, std::string_view suffix, int variant) {
+    const std::string base = kind.pictureBase;
+    const std::string sfx(suffix);
+    switch (kind.form) {
+    case Variants:
+        return "incbin::" + base + sfx + std::to_string(variant) + ".png";
+    case SuffixFirst:
+        return "incbin::" + sfx + base + ".png";
+    case SuffixLast:
+        return "incbin::" + base + sfx + ".png";
+    }
+    return {};
+}
+
+void applyTerrain(Game& game, TMap& tile, TMap& overviewTile, std::string_view letter) {
+    tile.terrainType = letter;
+    overviewTile.terrainType = letter;
+    const TerrainKind* kind = findTerrain(letter);
+    if (kind == nullptr) return;
+
+    const std::string suffix = tileSetSuffix(game);
+    int variant = 1;
+    if (kind->form == Variants) {
+        // The draw is made with either tile set so the random sequence does
+        // not depend on it; the "Old" set has one picture per terrain.
+        const int drawn = game.media.rand(1, 3);
+        if (suffix.empty()) variant = drawn;
+    }
+    tile.picture = game.media.loadImage(tilePictureName(*kind, suffix, variant));
+    overviewTile.picture = game.media.loadImage(std::string("incbin::") + kind->overviewPicture);
+    tile.height = kind->height;
+}

@@ -1,0 +1,26 @@
+// One comma-separated record of a data file, read field by field. Missing
+// fields read as 0 or empty, so short lines and damaged files still give a
+// complete record.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class RecordFields {
+  public:
+    // No number in a scenario or saved-game record means anything beyond
+    // this; keeping damaged values inside it lets the rules add and multiply
+    // positions and troop counts without overflowing.
+    static constexpr int limit = 100000;
+
+    explicit RecordFields(std::string_view line);
+
+    // Field `number` (1-based) as it stands, spaces included.
+    std::string text(int number) const;
+    // Field `number` as an integer, within +-limit.
+    int integer(int number) const;
+
+  private:
+    std::vector<std::string> fields_;
+};

@@ -1,0 +1,100 @@
+#include "world/scenario_loader.h"
+
+#include "app/game.h"
+#include "world/game_info.h"
+#include "world/map_reader.h"
+#include "world/piece_readers.h"
+#include "world/transitions.h"
+#include "world/visibility.h"
+
+#include <initializer_list>
+
+namespace {
+
+// Where the campaign's army enters the second scenario's map.
+constexpr int entryX = 168;
+constexpr int entryY = 1596;
+// Living Galanor units of the second scenario when it is chosen directly.
+constexpr int directStartUnits = 11;
+
+bool allFilesExist(Game& game, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        if (game.media.fileType(name) != media::FileType::File) return false;
+    }
+    return true;
+}
+
+void carryArmyOver(Game& game) {
+    TGameSetup& setup = game.gameSetup;
+    setup.currentTurn = 1;
+    setup.currentPhase = 1;
+    setup.quit = 0;
+    setup.scenario = 1;
+    setup.totalGWarriorLosses = 0;
+    setup.totalGRiderLosses = 0;
+    setup.totalSLWarriorLosses = 0;
+    setup.totalSLRiderLosses = 0;
+    setup.winGame = 0;
+    revealAllForBeginner(game);
+    int stackPlace = 0;
+    for (TGalanor& unit : game.galanors) {
+        if (unit.alive != 1 || unit.visible != 1) continue;
+        unit.x = entryX;
+        unit.y = entryY;
+        unit.z = stackPlace++;
+    }
+}
+
+} // namespace
+
+int loadGameFiles(Game& game, std::string_view gameInfoFile, std::string_view galanorFile,
+                  std::string_view shadowRizuFile, std::string_view fortressFile,
+                  std::string_view runeRingFile, int skipCreation) {
+    if (!allFilesExist(game,
+                       {gameInfoFile, galanorFile, shadowRizuFile, fortressFile, runeRingFile})) {
+        return 0;
+    }
+    readGameInfo(game, gameInfoFile, 1);
+    readGalanorFile(game, galanorFile, skipCreation);
+    readShadowRizuFile(game, shadowRizuFile, skipCreation);
+    readFortressFile(game, fortressFile, skipCreation);
+    readRuneRingFile(game, runeRingFile, skipCreation);
+    return 1;
+}
+
+int loadSecondScenario(Game& game, std::string_view galanorFile, std::string_view shadowRizuFile,
+                       std::string_view fortressFile, std::string_view runeRingFile,
+                       std::string_view terrainFile, std::string_view regionFile) {
+    const bool galanorFileReady =
+        galanorFile == galanorsCarriedOver || allFilesExist(game, {galanorFile});
+    if (!galanorFileReady || !allFilesExist(game, {shadowRizuFile, fortressFile, runeRingFile,
+                                                   terrainFile, regionFile})) {
+        return 0;
+    }
+
+    TGameSetup& setup = game.gameSetup;
+    const bool campaign = setup.currentTurn != 1;
+    if (campaign) {
+        carryArmyOver(game);
+    } else {
+        readGalanorFile(game, galanorFile, 1);
+        setup.gUnitsLeft = directStartUnits;
+    }
+
+    setup.citadels = 3;
+    setup.fortressesG = 4;
+    setup.fortressesSL = 26;
+    setup.runeRingsG = 3;
+    setup.runeRingsSL = 5;
+    setup.slUnitsLeft = 19;
+
+    readShadowRizuFile(game, shadowRizuFile, 1);
+    readFortressFile(game, fortressFile, 1);
+    readRuneRingFile(game, runeRingFile, 1);
+    loadMapFiles(game, terrainFile, regionFile);
+    clearTransitions(game);
+    buildTransitions(game, terrainFile);
+
+    if (campaign && game.applyHandicapHook) game.applyHandicapHook(game);
+    return 0;
+}
