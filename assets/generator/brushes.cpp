@@ -196,6 +196,12 @@ void fill(Picture& picture, Rgba colour) {
             picture.at(x, y) = colour;
 }
 
+Picture transparentPicture(int width, int height) {
+    Picture picture(width, height);
+    fill(picture, Rgba{0, 0, 0, 0});
+    return picture;
+}
+
 // --- Shapes ---------------------------------------------------------------
 
 void fillCircle(Picture& picture, float cx, float cy, float radius, Rgba colour, float softness) {

@@ -54,6 +54,9 @@ void blend(Picture& picture, int x, int y, Rgba colour, float coverage = 1.0f);
 
 void fill(Picture& picture, Rgba colour);
 
+// A picture of the given size with every pixel fully transparent.
+Picture transparentPicture(int width, int height);
+
 // --- Shapes ---------------------------------------------------------------
 // `softness` is the width in pixels of the anti-aliased rim (about 1 gives
 // a crisp but smooth edge, larger values a blurred one).
