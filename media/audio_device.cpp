@@ -1,0 +1,161 @@
+// The window back end's audio: SDL2_mixer on the sound card, or a silent
+// stand-in that keeps channel state on real time when no device opens.
+#include "media/audio.h"
+#include "media/audio_mixer.h"
+#include "media/pcm_budget.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <unordered_map>
+
+namespace media {
+
+namespace {
+
+// No sound card: nothing is heard, but channels still play for as long as
+// their sounds last, on the real clock.
+class SilentAudio : public HeadlessAudio {
+  public:
+    SilentAudio() { setMixing(false); }
+
+  protected:
+    std::uint64_t now() const override {
+        const auto elapsed = std::chrono::steady_clock::now() - started_;
+        return static_cast<std::uint64_t>(
+                   std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) *
+               mixRate / 1000;
+    }
+
+  private:
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+class DeviceAudio : public Audio {
+  public:
+    static constexpr int initialVoices = 16;
+    static constexpr int voiceGrowth = 8;
+    static constexpr int maxVoices = 256;
+
+    // Null when there is no device to open.
+    static std::unique_ptr<DeviceAudio> open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return nullptr;
+        // Our PCM is always in this format; SDL converts for the hardware.
+        if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, mixChannels, 1024, nullptr, 0) < 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        auto audio = std::unique_ptr<DeviceAudio>(new DeviceAudio);
+        audio->voices_ = Mix_AllocateChannels(initialVoices);
+        return audio;
+    }
+
+    ~DeviceAudio() override {
+        Mix_HaltChannel(-1);
+        for (auto& [data, cached] : chunks_)
+            Mix_FreeChunk(cached.chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Channel allocChannel() override {
+        // Reserved channels are the lowest ones; anonymous voices use the rest.
+        const int id = reserved_++;
+        growTo(reserved_ + voiceGrowth);
+        Mix_HaltChannel(id); // an anonymous voice may hold it
+        Mix_ReserveChannels(reserved_);
+        return Channel{id};
+    }
+
+    Channel play(const Sound& sound, Channel channel) override {
+        if (!sound || (channel && !valid(channel))) return channel;
+        SoundData& data = *sound.data();
+        Mix_Chunk* chunk = chunkFor(data);
+        if (!chunk) {
+            if (channel) Mix_HaltChannel(channel.id); // replaced by silence
+            return channel;
+        }
+        int used = Mix_PlayChannel(channel ? channel.id : -1, chunk, 0);
+        if (used < 0 && !channel && growTo(voices_ + voiceGrowth))
+            used = Mix_PlayChannel(-1, chunk, 0);
+        if (used < 0) return channel;
+        Mix_Resume(used);
+        budget_.played(
+            data, [this](const SoundData& candidate) { return sounding(candidate); },
+            [this](SoundData& released) { dropChunk(released); });
+        return Channel{used};
+    }
+
+    void pause(Channel channel) override {
+        if (valid(channel)) Mix_Pause(channel.id);
+    }
+
+    bool playing(Channel channel) const override {
+        return valid(channel) && Mix_Playing(channel.id) && !Mix_Paused(channel.id);
+    }
+
+  private:
+    struct CachedChunk {
+        std::shared_ptr<SoundData> sound; // keeps the PCM alive while the mixer reads it
+        Mix_Chunk* chunk;
+    };
+
+    DeviceAudio() = default;
+
+    bool valid(Channel channel) const { return channel && channel.id < voices_; }
+
+    bool growTo(int count) {
+        count = std::min(count, maxVoices);
+        if (count <= voices_) return false;
+        voices_ = Mix_AllocateChannels(count);
+        return true;
+    }
+
+    Mix_Chunk* chunkFor(SoundData& data) {
+        if (const auto cached = chunks_.find(&data); cached != chunks_.end())
+            return cached->second.chunk;
+        std::vector<std::int16_t>& pcm = data.pcm();
+        if (pcm.empty()) return nullptr;
+        Mix_Chunk* chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
+                              static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
+        if (chunk) chunks_.emplace(&data, CachedChunk{data.shared_from_this(), chunk});
+        return chunk;
+    }
+
+    bool sounding(const SoundData& data) const {
+        const auto cached = chunks_.find(&data);
+        if (cached == chunks_.end()) return false;
+        for (int id = 0; id < voices_; ++id) {
+            if (Mix_GetChunk(id) == cached->second.chunk && playing(Channel{id})) return true;
+        }
+        return false;
+    }
+
+    void dropChunk(SoundData& data) {
+        const auto cached = chunks_.find(&data);
+        if (cached == chunks_.end()) return;
+        // Paused channels still point at the chunk: stop them first.
+        for (int id = 0; id < voices_; ++id) {
+            if (Mix_GetChunk(id) == cached->second.chunk) Mix_HaltChannel(id);
+        }
+        Mix_FreeChunk(cached->second.chunk);
+        chunks_.erase(cached);
+    }
+
+    int voices_ = 0;
+    int reserved_ = 0;
+    std::unordered_map<const SoundData*, CachedChunk> chunks_;
+    PcmBudget budget_;
+};
+
+} // namespace
+
+std::unique_ptr<Audio> Audio::createDevice() {
+    if (auto device = DeviceAudio::open()) return device;
+    return std::make_unique<SilentAudio>();
+}
+
+} // namespace media
