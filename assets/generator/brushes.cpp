@@ -196,6 +196,11 @@ void fill(Picture& picture, Rgba colour) {
             picture.at(x, y) = colour;
 }
 
+float smoothstep(float edge0, float edge1, float x) {
+    const float t = clamp01((x - edge0) / (edge1 - edge0));
+    return t * t * (3.0f - 2.0f * t);
+}
+
 Picture transparentPicture(int width, int height) {
     Picture picture(width, height);
     fill(picture, Rgba{0, 0, 0, 0});
@@ -322,6 +327,14 @@ void clipToHex(Picture& picture) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (!insideHex(x, y)) picture.at(x, y) = Rgba{0, 0, 0, 0};
+}
+
+EdgePosition edgePosition(Point from, Point to, Point p) {
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float beyond = -(dx * (p.y - from.y) - dy * (p.x - from.x)) / length;
+    const float along = ((p.x - from.x) * dx + (p.y - from.y) * dy) / (length * length);
+    return {beyond, along, length};
 }
 
 void strokeHex(Picture& picture, float inset, float width, Rgba colour) {

@@ -57,6 +57,9 @@ void fill(Picture& picture, Rgba colour);
 // A picture of the given size with every pixel fully transparent.
 Picture transparentPicture(int width, int height);
 
+// Hermite step from 0 at edge0 to 1 at edge1 (either order).
+float smoothstep(float edge0, float edge1, float x);
+
 // --- Shapes ---------------------------------------------------------------
 // `softness` is the width in pixels of the anti-aliased rim (about 1 gives
 // a crisp but smooth edge, larger values a blurred one).
@@ -110,6 +113,14 @@ bool insideHex(int x, int y);
 
 // Clears every pixel whose centre lies outside the hex.
 void clipToHex(Picture& picture);
+
+// Where a point lies against one edge of the hex, the edge given by its two
+// corners in clockwise order: `beyond` is the distance past the edge, away
+// from the tile (negative inside), `along` runs 0..1 from `from` to `to`.
+struct EdgePosition {
+    float beyond, along, length;
+};
+EdgePosition edgePosition(Point from, Point to, Point p);
 
 // Draws the hex outline `inset` pixels inside the edge, `width` wide.
 void strokeHex(Picture& picture, float inset, float width, Rgba colour);

@@ -1,12 +1,21 @@
+// Paints the pictures of the hex map: terrain, overview cells, transitions,
+// legions, places, fog and the cursor with its markers.
+
+#include "assets/generator/map_painters.h"
 #include "assets/generator/painters.h"
 
 namespace assets {
+
 std::optional<Picture> paintMapPicture(const Entry& entry, const PaintContext&) {
-    std::string_view n = entry.name;
-    if (n.find("Button") != n.npos || n.find("Text") != n.npos) return std::nullopt;
-    Picture p(entry.width, entry.height);
-    for (int y = 0; y < p.height(); ++y)
-        for (int x = 0; x < p.width(); ++x) p.at(x, y) = Rgba{90, 120, 60, 255};
-    return p;
+    using Painter = std::optional<Picture> (*)(const Entry&);
+    static constexpr Painter kGroups[] = {
+        map::paintTerrainPicture, map::paintOverviewPicture, map::paintTransitionPicture,
+        map::paintLegionPicture,  map::paintPlacePicture,    map::paintFogPicture,
+        map::paintCursorPicture,  map::paintMarkerPicture,
+    };
+    for (Painter paint : kGroups)
+        if (auto picture = paint(entry)) return picture;
+    return std::nullopt;
 }
+
 } // namespace assets
