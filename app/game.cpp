@@ -3,5 +3,6 @@
 Game::Game(media::Media& m)
     : media(m), gameSetup(TGameSetup::Create(m)), mainMenu(menuSelector::Create(m)),
       music(TMusic::Create(m)) {
-    for (media::Channel& channel : musicChannels) channel = m.allocChannel();
+    for (media::Channel& channel : musicChannels)
+        channel = m.allocChannel();
 }

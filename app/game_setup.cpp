@@ -18,10 +18,10 @@ TGameSetup TGameSetup::Create(media::Media& m) {
     s.visitedTRight = m.loadImage("incbin::fog-tr-visit-clear.png");
     s.visitedBRight = m.loadImage("incbin::fog-br-visit-clear.png");
 
-    media::Image* photos[] = {&s.photo1, &s.photo2, &s.photo3,  &s.photo4,  &s.photo5,  &s.photo6,
+    media::Image* photos[] = {&s.photo1, &s.photo2, &s.photo3, &s.photo4,  &s.photo5,  &s.photo6,
                               &s.photo7, &s.photo8, &s.photo9, &s.photo10, &s.photo11, &s.photo12};
-    const char* photoNames[] = {"citadel", "shadowRizu", "runeRing", "farm",    "trees",   "mine",
-                                "snow",    "olphid",     "yarthros", "oberdon", "keys",    "buttons"};
+    const char* photoNames[] = {"citadel", "shadowRizu", "runeRing", "farm",    "trees", "mine",
+                                "snow",    "olphid",     "yarthros", "oberdon", "keys",  "buttons"};
     for (int i = 0; i < 12; ++i) {
         *photos[i] = m.loadImage(std::string("incbin::photo-") + photoNames[i] + ".png");
     }

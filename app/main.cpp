@@ -8,6 +8,7 @@
 int main() {
     media::AssetCatalogue catalogue;
     assets::registerEmbeddedAssets(catalogue);
-    auto media = media::Media::createWindowed(std::move(catalogue), std::filesystem::current_path());
+    auto media =
+        media::Media::createWindowed(std::move(catalogue), std::filesystem::current_path());
     return runProgram(*media);
 }

@@ -45,8 +45,8 @@ void startUp(Game& game) {
 
 void showSplash(Game& game) {
     media::Media& m = game.media;
-    const media::Image& splash = game.gameSetup.xRes == 800 ? game.mainMenu.splashScreen800
-                                                            : game.mainMenu.splashScreen1024;
+    const media::Image& splash =
+        game.gameSetup.xRes == 800 ? game.mainMenu.splashScreen800 : game.mainMenu.splashScreen1024;
     const std::uint32_t start = m.millisecs();
     int lastCharacter = 0;
     // Characters 1 to 8 (backspace and the like) do not end the wait.

@@ -42,7 +42,7 @@ inline constexpr int left = 37;
 inline constexpr int up = 38;
 inline constexpr int right = 39;
 inline constexpr int down = 40;
-inline constexpr int digit0 = 48; // '0' .. '9' are 48 .. 57
+inline constexpr int digit0 = 48;  // '0' .. '9' are 48 .. 57
 inline constexpr int letterA = 65; // 'A' .. 'Z' are 65 .. 90
 } // namespace key
 
@@ -104,7 +104,7 @@ class Media {
     void drawLine(float x1, float y1, float x2, float y2);
     void setColour(int red, int green, int blue);
     void setAlpha(float alpha);
-    void setBlend(int mode); // 3 = alpha blending, the only mode the game uses
+    void setBlend(int mode);        // 3 = alpha blending, the only mode the game uses
     void setFont(const Font& font); // a Null font selects the built-in default
     // Width in pixels of `text` in the current font (tools and tests only: the
     // game centres text by character counts).

@@ -16,7 +16,9 @@ void keepDisplayModeValid(TGameSetup& s) {
     s.yRes = 600;
 }
 
-int flag(int value) { return value != 0 ? 1 : 0; }
+int flag(int value) {
+    return value != 0 ? 1 : 0;
+}
 
 } // namespace
 
@@ -104,7 +106,8 @@ std::string settingsLine(const TGameSetup& s) {
         intToText(s.scenario2Score),
     };
     std::string line = fields[0];
-    for (std::size_t i = 1; i < fields.size(); ++i) line += "," + fields[i];
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        line += "," + fields[i];
     return line;
 }
 

@@ -11,7 +11,7 @@ enum class Kind { Png, Ogg, Wav, Font };
 struct Entry {
     std::string_view name;
     Kind kind;
-    int width;     // whole picture, 0 for sounds and fonts
+    int width; // whole picture, 0 for sounds and fonts
     int height;
     int cellWidth; // width of one animation cell
     int cells;

@@ -23,7 +23,8 @@ namespace {
 
 bool writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 
@@ -49,7 +50,9 @@ bool produce(const Entry& entry, const fs::path& out, const PaintContext& contex
     return false;
 }
 
-std::string symbolFor(std::size_t index) { return "game_asset_" + std::to_string(index); }
+std::string symbolFor(std::size_t index) {
+    return "game_asset_" + std::to_string(index);
+}
 
 } // namespace
 
@@ -79,7 +82,8 @@ int main(int argc, char** argv) {
                 failed[i] = produce(*distinct[i], out, context) ? 0 : 1;
         });
     }
-    for (std::thread& thread : pool) thread.join();
+    for (std::thread& thread : pool)
+        thread.join();
     for (std::size_t i = 0; i < distinct.size(); ++i) {
         if (failed[i]) {
             std::cerr << "asset_generator: could not make " << distinct[i]->name << "\n";
@@ -96,17 +100,19 @@ int main(int argc, char** argv) {
     }
     assembly += "    .section .note.GNU-stack,\"\",@progbits\n";
 
-    std::string table = "// Made by asset_generator: registers the embedded assets in catalogue order.\n"
-                        "#include \"assets/embedded_assets.h\"\n\n#include <cstdint>\n\n"
-                        "extern \"C\" {\n";
+    std::string table =
+        "// Made by asset_generator: registers the embedded assets in catalogue order.\n"
+        "#include \"assets/embedded_assets.h\"\n\n#include <cstdint>\n\n"
+        "extern \"C\" {\n";
     for (std::size_t i = 0; i < distinct.size(); ++i) {
         table += "extern const std::uint8_t " + symbolFor(i) + "[], " + symbolFor(i) + "_end[];\n";
     }
-    table += "}\n\nnamespace assets {\n\nvoid registerEmbeddedAssets(media::AssetCatalogue& catalogue) {\n";
+    table += "}\n\nnamespace assets {\n\nvoid registerEmbeddedAssets(media::AssetCatalogue& "
+             "catalogue) {\n";
     for (const Entry& entry : catalogue()) {
         const std::string symbol = symbolFor(indexOf[entry.name]);
-        table += "    catalogue.add(\"" + std::string(entry.name) + "\", {" + symbol + ", " + symbol +
-                 "_end});\n";
+        table += "    catalogue.add(\"" + std::string(entry.name) + "\", {" + symbol + ", " +
+                 symbol + "_end});\n";
     }
     table += "}\n\n} // namespace assets\n";
 

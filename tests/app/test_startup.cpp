@@ -15,7 +15,8 @@ const char* const settings800 = "0,22,19,2,50,1,1,30,5,22,8,8,8,0,22,19,0,0,0,0,
                                 "ShadowLords,Galanor,1,0,0,0\r\n";
 
 void writeStartupFiles(const TempDir& dir) {
-    for (const char* name : startupFiles) dir.write(name, "x\r\n");
+    for (const char* name : startupFiles)
+        dir.write(name, "x\r\n");
     dir.write("gameInfo.unit", settings800);
 }
 
@@ -69,8 +70,9 @@ TEST(Startup, SettingsDecideTheDisplay) {
         SCOPED_TRACE(c.resolution);
         TempDir dir;
         writeStartupFiles(dir);
-        dir.write("gameInfo.unit", std::string("0,22,19,2,50,1,1,30,5,22,8,8,8,0,22,19,0,0,0,0,0,") +
-                                       c.resolution + ",0,ShadowLords,Galanor,1,0,12,34\r\n");
+        dir.write("gameInfo.unit",
+                  std::string("0,22,19,2,50,1,1,30,5,22,8,8,8,0,22,19,0,0,0,0,0,") + c.resolution +
+                      ",0,ShadowLords,Galanor,1,0,12,34\r\n");
         auto media = headlessMedia(dir.path());
         Game game(*media);
         startUp(game);
@@ -108,7 +110,8 @@ std::uint32_t splashDuration(const std::function<void(media::Media&)>& act) {
 }
 
 // Does `press` once the clock reaches `atMs`.
-std::function<void(media::Media&)> at(std::uint32_t atMs, std::function<void(media::Media&)> press) {
+std::function<void(media::Media&)> at(std::uint32_t atMs,
+                                      std::function<void(media::Media&)> press) {
     auto done = std::make_shared<bool>(false);
     return [=](media::Media& m) {
         if (!*done && m.millisecs() >= atMs) {
@@ -161,11 +164,12 @@ TEST(Splash, ShowsThePictureOfTheResolution) {
         SCOPED_TRACE(resolution);
         TempDir dir;
         writeStartupFiles(dir);
-        dir.write("gameInfo.unit", std::string("0,22,19,2,50,1,1,30,5,22,8,8,8,0,22,19,0,0,0,0,0,") +
-                                       resolution + ",0,ShadowLords,Galanor,1,0,0,0\r\n");
-        auto media = headlessMedia(dir.path(), {media::Raster::Software, at(100, [](media::Media& m) {
-                                                    m.scriptType(13);
-                                                })});
+        dir.write("gameInfo.unit",
+                  std::string("0,22,19,2,50,1,1,30,5,22,8,8,8,0,22,19,0,0,0,0,0,") + resolution +
+                      ",0,ShadowLords,Galanor,1,0,0,0\r\n");
+        auto media =
+            headlessMedia(dir.path(), {media::Raster::Software,
+                                       at(100, [](media::Media& m) { m.scriptType(13); })});
         Game game(*media);
         startUp(game);
         showSplash(game);
@@ -175,7 +179,8 @@ TEST(Splash, ShowsThePictureOfTheResolution) {
         ASSERT_EQ(expected.height(), media->graphicsHeight());
         // The frame shows the picture's pixels at its corners and middle.
         const media::ImageData* data = expected.data();
-        for (auto [x, y] : {std::pair{0, 0}, {data->width - 1, data->height - 1},
+        for (auto [x, y] : {std::pair{0, 0},
+                            {data->width - 1, data->height - 1},
                             {data->width / 2, data->height / 2}}) {
             const std::uint8_t* p = &data->rgba[(y * data->width + x) * 4];
             const std::uint32_t rgb = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |

@@ -37,10 +37,12 @@ TEST_F(EmbeddedAssets, EveryNameIsRegisteredOnce) {
     media::AssetCatalogue registered;
     assets::registerEmbeddedAssets(registered);
     std::set<std::string> distinct;
-    for (const Expected& e : catalogue) distinct.insert(e.name);
+    for (const Expected& e : catalogue)
+        distinct.insert(e.name);
     EXPECT_EQ(distinct.size(), 283u);
     EXPECT_EQ(registered.size(), 283u);
-    for (const std::string& name : distinct) EXPECT_TRUE(registered.find("incbin::" + name)) << name;
+    for (const std::string& name : distinct)
+        EXPECT_TRUE(registered.find("incbin::" + name)) << name;
 }
 
 TEST_F(EmbeddedAssets, PicturesHaveTheirSizeAndCells) {
@@ -51,8 +53,8 @@ TEST_F(EmbeddedAssets, PicturesHaveTheirSizeAndCells) {
         ASSERT_TRUE(whole);
         EXPECT_EQ(whole.width(), e.width);
         EXPECT_EQ(whole.height(), e.height);
-        const media::Image cut = media->loadAnimImage(std::string("incbin::") + e.name,
-                                                      e.cellWidth, e.height, 0, e.cells);
+        const media::Image cut = media->loadAnimImage(std::string("incbin::") + e.name, e.cellWidth,
+                                                      e.height, 0, e.cells);
         EXPECT_EQ(cut.frames(), e.cells);
         EXPECT_EQ(cut.width() * e.cells, e.width);
     }

@@ -24,15 +24,34 @@ TEST_F(GameInfoTest, ReadsEveryFieldInOrder) {
     dir.write("gameInfo.unit", fullLine);
     readGameInfo(game, "gameInfo.unit", 0);
     const TGameSetup& s = game.gameSetup;
-    const int numbers[] = {s.displayHex,  s.gUnits,      s.slUnits,       s.level,
-                           s.turns,       s.currentTurn, s.currentPhase,  s.fortresses,
-                           s.citadels,    s.fortressesG, s.fortressesSL,  s.runeRings,
-                           s.runeRingsG,  s.runeRingsSL, s.gUnitsLeft,    s.slUnitsLeft,
-                           s.totalGWarriorLosses, s.totalGRiderLosses, s.totalSLWarriorLosses,
-                           s.totalSLRiderLosses,  s.fullScreen, s.xRes, s.yRes, s.oldTileSet};
-    const int expected[] = {1,  23, 20, 3,  40, 7,  6,  30, 5, 21,   9,   8,
-                            7,  1,  18, 17, 11, 12, 13, 14, 1, 1024, 768, 1};
-    for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(numbers[i], expected[i]) << i;
+    const int numbers[] = {s.displayHex,
+                           s.gUnits,
+                           s.slUnits,
+                           s.level,
+                           s.turns,
+                           s.currentTurn,
+                           s.currentPhase,
+                           s.fortresses,
+                           s.citadels,
+                           s.fortressesG,
+                           s.fortressesSL,
+                           s.runeRings,
+                           s.runeRingsG,
+                           s.runeRingsSL,
+                           s.gUnitsLeft,
+                           s.slUnitsLeft,
+                           s.totalGWarriorLosses,
+                           s.totalGRiderLosses,
+                           s.totalSLWarriorLosses,
+                           s.totalSLRiderLosses,
+                           s.fullScreen,
+                           s.xRes,
+                           s.yRes,
+                           s.oldTileSet};
+    const int expected[] = {1, 23, 20, 3,  40, 7,  6,  30, 5, 21,   9,   8,
+                            7, 1,  18, 17, 11, 12, 13, 14, 1, 1024, 768, 1};
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(numbers[i], expected[i]) << i;
     EXPECT_EQ(s.enemyName, "Dark Host");
     EXPECT_EQ(s.ourName, "Free Folk");
     EXPECT_EQ(s.campaignMode, 0);
