@@ -1,39 +1,77 @@
 #include "assets/generator/sounds.h"
 
+#include "assets/generator/effects.h"
+#include "assets/generator/music.h"
+#include "assets/generator/synth_mix.h"
 #include "assets/generator/vorbis_encoder.h"
 #include "assets/generator/wav_writer.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <array>
+#include <functional>
+#include <iostream>
+#include <stdexcept>
 
 namespace assets {
 
 namespace {
 
-// A soft two-note drone, faded in and out, until the real pieces land.
-Sound drone(double seconds, double frequency, bool stereo) {
-    Sound sound = silence(44100, seconds, stereo);
-    const double fade = 0.05 * sound.sampleRate;
-    for (std::size_t i = 0; i < sound.frames(); ++i) {
-        const double t = static_cast<double>(i) / sound.sampleRate;
-        const double edge = std::min(
-            {1.0, static_cast<double>(i) / fade, static_cast<double>(sound.frames() - i) / fade});
-        const double value = 0.2 * edge *
-                             (std::sin(2 * std::numbers::pi * frequency * t) +
-                              0.5 * std::sin(2 * std::numbers::pi * frequency * 1.5 * t));
-        sound.left[i] = static_cast<float>(value);
-        if (stereo) sound.right[i] = static_cast<float>(value);
-    }
-    return sound;
+// Music sits under the game; effects speak up a little above it. The ceiling
+// leaves room for the encoder's small overshoots.
+constexpr LevelTarget musicLevel{-14.0, -2.0, 5.0};
+constexpr LevelTarget effectLevel{-12.0, -2.0, 8.0};
+constexpr float vorbisQuality = 0.3f;
+
+struct Recipe {
+    std::string_view name;
+    std::function<Sound()> make;
+    const LevelTarget* level;
+};
+
+const std::array<Recipe, 21>& recipes() {
+    static const std::array<Recipe, 21> table{{
+        {"GLMovement.ogg", galanorMovement, &effectLevel},
+        {"GLDead.ogg", galanorDead, &effectLevel},
+        {"SLMovement.ogg", shadowMovement, &effectLevel},
+        {"SLDead.ogg", shadowDead, &effectLevel},
+        {"fortressFallen.ogg", fortressFallen, &effectLevel},
+        {"engaged.ogg", engaged, &effectLevel},
+        {"summonSorcery.ogg", summonSorcery, &effectLevel},
+        {"fighting.ogg", fighting, &effectLevel},
+        {"reinforcements.ogg", reinforcements, &effectLevel},
+        {"pageTurn.wav", pageTurn, &effectLevel},
+        {"SLMusic0.ogg", [] { return composeMusicTrack(0); }, &musicLevel},
+        {"SLMusic1.ogg", [] { return composeMusicTrack(1); }, &musicLevel},
+        {"SLMusic2.ogg", [] { return composeMusicTrack(2); }, &musicLevel},
+        {"SLMusic3.ogg", [] { return composeMusicTrack(3); }, &musicLevel},
+        {"SLMusic4.ogg", [] { return composeMusicTrack(4); }, &musicLevel},
+        {"SLMusic5.ogg", [] { return composeMusicTrack(5); }, &musicLevel},
+        {"SLMusic6.ogg", [] { return composeMusicTrack(6); }, &musicLevel},
+        {"SLMusic7.ogg", [] { return composeMusicTrack(7); }, &musicLevel},
+        {"SLMusic8.ogg", [] { return composeMusicTrack(8); }, &musicLevel},
+        {"SLMusic9.ogg", [] { return composeMusicTrack(9); }, &musicLevel},
+        {"victoryChorus.ogg", composeVictoryChorus, &musicLevel},
+    }};
+    return table;
 }
 
 } // namespace
 
 std::vector<std::uint8_t> synthesiseSound(const Entry& entry) {
-    if (entry.kind == Kind::Wav) return encodeWav(drone(0.4, 330, false));
-    const bool music = entry.name.starts_with("SLMusic") || entry.name == "victoryChorus.ogg";
-    return encodeOggVorbis(drone(music ? 75 : 1, 110 + entry.name.size() * 7, music), 0.3f);
+    for (const Recipe& recipe : recipes()) {
+        if (recipe.name != entry.name) continue;
+        try {
+            Sound sound = recipe.make();
+            master(sound, *recipe.level);
+            // A few milliseconds of fade at each end: no click on start or stop.
+            fadeEdges(sound, 0.005, 0.02);
+            return entry.kind == Kind::Wav ? encodeWav(sound)
+                                           : encodeOggVorbis(sound, vorbisQuality);
+        } catch (const std::invalid_argument& error) {
+            std::cerr << entry.name << ": " << error.what() << "\n";
+            return {};
+        }
+    }
+    return {};
 }
 
 } // namespace assets
