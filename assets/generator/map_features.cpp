@@ -82,7 +82,7 @@ void drawMound(Picture& picture, float x, float y, float rx, float ry, Rgba body
             const float lambert = clamp01(nx * lx + ny * ly + nz * lz);
             // The rim fades into the ground so the mound rises out of it.
             const float edge = clamp01((1.0f - std::sqrt(r2)) * std::min(rx, ry) / 2.5f);
-            blend(picture, px, py, scaled(body, 0.62f + 0.6f * lambert), edge);
+            blend(picture, px, py, scaled(body, 0.5f + 0.75f * lambert), edge);
         }
     }
 }

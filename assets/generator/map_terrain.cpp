@@ -79,19 +79,22 @@ void paintHills(Picture& tile, Rng& rng, int variant, bool wooded) {
         float x, y, rx, ry;
     };
     const std::array<std::array<Mound, 3>, 3> layouts = {{
-        {{{19, 30, 13, 9}, {38, 44, 14, 10}, {22, 56, 11, 7}}},
-        {{{33, 28, 14, 9}, {18, 45, 12, 8}, {37, 56, 13, 8}}},
-        {{{28, 33, 17, 11}, {16, 55, 10, 7}, {41, 53, 11, 7}}},
+        {{{20, 30, 14, 10}, {38, 43, 15, 11}, {21, 56, 13, 9}}},
+        {{{33, 28, 15, 10}, {17, 44, 13, 9}, {36, 57, 15, 10}}},
+        {{{28, 32, 18, 12}, {16, 55, 12, 9}, {41, 53, 12, 9}}},
     }};
-    const Rgba body = wooded ? rgb(96, 112, 56) : rgb(132, 140, 74);
+    const Rgba body = wooded ? rgb(96, 112, 56) : rgb(138, 140, 72);
     for (const Mound& m : layouts[variant - 1]) {
         drawMound(tile, m.x, m.y, m.rx, m.ry, body);
         if (wooded) {
-            for (int i = 0; i < 3; ++i) {
-                const float tx = m.x + rng.range(-m.rx * 0.6f, m.rx * 0.6f);
-                const float ty = m.y + rng.range(-m.ry * 0.2f, m.ry * 0.6f);
-                if (hexDistance(tx, ty) > 5.0f)
-                    drawTree(tile, tx, ty, rng.range(4.0f, 5.5f), rng.next());
+            // Trees crowd the slopes, back rows first.
+            for (float row = -0.5f; row <= 0.7f; row += 0.6f) {
+                for (float across = -0.7f; across <= 0.71f; across += 0.35f) {
+                    const float tx = m.x + m.rx * across + rng.range(-1.5f, 1.5f);
+                    const float ty = m.y + m.ry * row + rng.range(-1.0f, 1.0f);
+                    if (hexDistance(tx, ty) > 4.0f && rng.uniform() < 0.8f)
+                        drawTree(tile, tx, ty, rng.range(5.0f, 6.5f), rng.next());
+                }
             }
         }
     }
