@@ -19,10 +19,11 @@ float veilAlpha(float x, float y) {
 }
 
 Rgba cloudColour(float x, float y) {
-    const float billow = tileFbm(x, y, 3, 910, 4);
-    const float wisps = tileFbm(x, y, 6, 911, 2);
-    return mix(rgb(16, 18, 26), rgb(58, 62, 76),
-               std::clamp(billow * 1.4f - 0.35f + 0.25f * wisps, 0.0f, 1.0f));
+    // Fine billows only: a coarse pattern would repeat visibly tile by tile.
+    const float billow = tileFbm(x, y, 5, 910, 3);
+    const float wisps = tileFbm(x, y, 9, 911, 2);
+    return mix(rgb(22, 24, 32), rgb(52, 56, 68),
+               std::clamp(billow * 1.2f - 0.3f + 0.3f * (wisps - 0.5f), 0.0f, 1.0f));
 }
 
 Picture veil() {
