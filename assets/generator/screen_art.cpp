@@ -1,10 +1,15 @@
-#include "assets/generator/painters.h"
+// The front end, the panels, the input controls, the portraits and the
+// location pictures: every picture the map painter leaves to us.
+#include "assets/generator/screen_painters.h"
 
 namespace assets {
-std::optional<Picture> paintScreenPicture(const Entry& entry, const PaintContext&) {
-    Picture p(entry.width, entry.height);
-    for (int y = 0; y < p.height(); ++y)
-        for (int x = 0; x < p.width(); ++x) p.at(x, y) = Rgba{120, 20, 20, 255};
-    return p;
+
+std::optional<Picture> paintScreenPicture(const Entry& entry, const PaintContext& context) {
+    for (auto painter : {paintMenuPicture, paintSplashPicture, paintPanelPicture,
+                         paintControlPicture, paintPortraitPicture, paintPhotoPicture}) {
+        if (auto picture = painter(entry, context)) return picture;
+    }
+    return std::nullopt;
 }
+
 } // namespace assets
