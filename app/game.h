@@ -14,6 +14,7 @@
 #include "ui/main_menu.h"
 #include "ui/music.h"
 #include "world/map_tile.h"
+#include "world/terrain_description.h"
 
 #include <array>
 #include <functional>
@@ -60,6 +61,9 @@ struct Game {
     // draws a frame and shows the notice in the info box for 2500 ms. Empty
     // until the screens are wired in; the mobilisation itself does not need it.
     std::function<void(Game&, const MobilisationNotice&)> showMobilisation;
+    // Clears the HUD lines and shows a hex's description in the first two.
+    // Empty until the HUD is wired in.
+    std::function<void(Game&, const TerrainDescription&)> showTerrainDescription;
     // The difficulty handicap applied to the ShadowRizu units and fortresses
     // when the campaign moves on to the second scenario. Empty until the
     // reinforcement and handicap rules are wired in.

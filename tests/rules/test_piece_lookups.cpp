@@ -1,0 +1,212 @@
+#include "rules/piece_drawing.h"
+#include "rules/piece_lookups.h"
+#include "tests/world/world_fixture.h"
+
+using world_testing::WorldTest;
+
+namespace {
+
+struct LookupTest : WorldTest {
+    TGalanor& galanor(int x, int y, int z, int visible = 1, int alive = 1, int active = 0) {
+        TGalanor& unit = TGalanor::Create(game);
+        unit.x = x;
+        unit.y = y;
+        unit.z = z;
+        unit.visible = visible;
+        unit.alive = alive;
+        unit.active = active;
+        unit.name = "Unit" + std::to_string(unit.index);
+        unit.tribe = "Imryth";
+        return unit;
+    }
+    TShadowRizu& enemy(int x, int y, int z, int visible = 1, int alive = 1) {
+        TShadowRizu& unit = TShadowRizu::Create(game);
+        unit.x = x;
+        unit.y = y;
+        unit.z = z;
+        unit.visible = visible;
+        unit.alive = alive;
+        return unit;
+    }
+};
+
+} // namespace
+
+TEST_F(LookupTest, CountingUnitsOnAHex) {
+    for (int i = 0; i < 5; ++i)
+        galanor(448, 684, i - 2); // z -2 .. 2
+    galanor(448, 684, 0, 0);      // hidden
+    galanor(448, 684, 0, 1, 0);   // dead
+    galanor(504, 684, 0);         // elsewhere
+    EXPECT_EQ(galanorsAt(game, 448, 684, 1), 2);
+    // Stopping at two fixes only the units it counted.
+    EXPECT_EQ(game.galanors[0].z, 0);
+    EXPECT_EQ(game.galanors[1].z, 0);
+    EXPECT_EQ(galanorsAt(game, 448, 684, 0), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_GE(game.galanors[i].z, 0);
+    EXPECT_EQ(game.galanors[3].z, 1);
+
+    enemy(0, 0, -1);
+    enemy(0, 0, 1);
+    enemy(0, 0, 0, 1, 0);
+    EXPECT_EQ(shadowLordsAt(game, 0, 0, 0), 2);
+    EXPECT_EQ(game.shadowRizus[0].z, 0);
+    EXPECT_EQ(shadowLordsAt(game, 56, 0, 1), 0);
+}
+
+TEST_F(LookupTest, FindGalanorMatchesEveryFlagAndLeavesTheGlobal) {
+    galanor(56, 0, 0);
+    galanor(112, 0, 0, 1, 1, 1);
+    galanor(112, 0, 0, 1, 1, 1); // a later match never wins
+    galanor(112, 0, 1);
+    galanor(112, 0, 0, 0, 1, 0);
+    galanor(168, 0, 0);
+    EXPECT_EQ(findGalanor(game, 112, 0, 0, 1, 1), 1);
+    EXPECT_EQ(game.currentUnit, 1);
+    EXPECT_EQ(findGalanor(game, 112, 0, 1, 0, 1), 3);
+    EXPECT_EQ(findGalanor(game, 112, 0, 0, 0, 0), 4);
+    // A miss leaves the last unit of the list in the global.
+    EXPECT_EQ(findGalanor(game, 999, 0, 0, 0, 1), -1);
+    EXPECT_EQ(game.currentUnit, 5);
+    game.galanors[1].alive = 0;
+    EXPECT_EQ(findGalanor(game, 112, 0, 0, 1, 1), 2);
+}
+
+TEST_F(LookupTest, AnEmptyListLeavesTheGlobalsAlone) {
+    game.currentUnit = game.currentEnemy = game.currentFortress = game.currentRuneRing = 7;
+    EXPECT_EQ(findGalanor(game, 0, 0, 0, 0, 1), -1);
+    EXPECT_EQ(findShadowRizu(game, 0, 0), -1);
+    EXPECT_EQ(findFortress(game, 0, 0, 1), -1);
+    EXPECT_EQ(findRuneRing(game, 0, 0, 1), -1);
+    EXPECT_EQ(game.currentUnit + game.currentEnemy + game.currentFortress + game.currentRuneRing,
+              28);
+}
+
+TEST_F(LookupTest, FindShadowRizuFortressAndRuneRing) {
+    enemy(56, 0, 0, 0);
+    enemy(56, 0, 1);
+    enemy(56, 0, 0);
+    EXPECT_EQ(findShadowRizu(game, 56, 0), 1);
+    EXPECT_EQ(game.currentEnemy, 1);
+    EXPECT_EQ(findShadowRizu(game, 0, 0), -1);
+    EXPECT_EQ(game.currentEnemy, 2);
+
+    for (int owner : {0, 1, 1}) {
+        TFortress& fortress = TFortress::Create(game);
+        fortress.x = 168;
+        fortress.galanorOwned = owner;
+        TRuneRing& ring = TRuneRing::Create(game);
+        ring.x = 280;
+        ring.galanorOwned = owner;
+    }
+    EXPECT_EQ(findFortress(game, 168, 0, 1), 1);
+    EXPECT_EQ(game.currentFortress, 1);
+    EXPECT_EQ(findFortress(game, 168, 0, 0), 0);
+    EXPECT_EQ(findFortress(game, 280, 0, 1), -1);
+    EXPECT_EQ(game.currentFortress, 2);
+    EXPECT_EQ(findRuneRing(game, 280, 0, 1), 1);
+    EXPECT_EQ(findRuneRing(game, 280, 0, 0), 0);
+    EXPECT_EQ(game.currentRuneRing, 0);
+    EXPECT_EQ(findRuneRing(game, 168, 0, 0), -1);
+    EXPECT_EQ(game.currentRuneRing, 2);
+}
+
+TEST(MobilisationNotice, TitleTextAndWidth) {
+    struct Case {
+        int warriors, riders;
+        const char* text;
+    };
+    const Case cases[] = {{120, 40, "120 warriors, 40 riders"},
+                          {120, 0, "120 warriors"},
+                          {0, 40, "40 riders"},
+                          {0, 0, ""}};
+    for (const Case& c : cases) {
+        const MobilisationNotice notice =
+            mobilisationNotice("Sithrin", "Heredach", c.warriors, c.riders);
+        EXPECT_EQ(notice.title, "Sithrin of Heredach mobilised");
+        EXPECT_EQ(notice.text, c.text);
+        EXPECT_EQ(notice.width, 7 + 4 + 8 + 10);
+    }
+}
+
+TEST_F(LookupTest, MobiliseAtWakesTheHiddenUnitOnTop) {
+    std::vector<MobilisationNotice> shown;
+    game.showMobilisation = [&](Game&, const MobilisationNotice& n) { shown.push_back(n); };
+    galanor(224, 114, 0, 1, 1, 1); // already active on the hex
+    TGalanor& waiting = galanor(224, 114, 0, 0, 1, 0);
+    waiting.warriors = 300;
+    galanor(224, 114, 1, 0, 1, 0); // hidden, but not on top
+    galanor(280, 114, 0);
+
+    EXPECT_EQ(mobiliseAt(game, 224, 114), 0);
+    EXPECT_EQ(game.galanors[1].visible, 1);
+    EXPECT_EQ(game.galanors[1].mobilised, 1);
+    EXPECT_EQ(game.galanors[1].mobilisedThisTurn, 1);
+    EXPECT_EQ(game.galanors[2].visible, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Unit1 of Imryth mobilised");
+    EXPECT_EQ(shown[0].text, "300 warriors");
+    // currentUnit ends at the active visible unit on top.
+    EXPECT_EQ(game.currentUnit, 0);
+
+    // Nothing waiting: nothing shown, currentUnit still found.
+    EXPECT_EQ(mobiliseAt(game, 224, 114), 0);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(game.currentUnit, 0);
+    mobiliseAt(game, 280, 114);
+    EXPECT_EQ(game.currentUnit, 3); // a miss: the last unit of the list
+}
+
+TEST_F(LookupTest, MobiliseWorksWithoutAScreen) {
+    galanor(0, 0, 0, 0, 1, 0);
+    mobiliseAt(game, 0, 0);
+    EXPECT_EQ(game.galanors[0].visible, 1);
+}
+
+TEST_F(LookupTest, DrawingDrawsOnlyTheTopOfEachStackAndTheSelectedUnitAgain) {
+    const auto callsFor = [&](auto draw) {
+        const std::uint64_t before = media->drawCalls();
+        draw();
+        return media->drawCalls() - before;
+    };
+    media->openGraphics(800, 600, 0, 60, 0);
+    const media::Image picture = media->loadImage("incbin::Imryth.png");
+    galanor(0, 0, 0);
+    galanor(56, 0, 1);        // below the top of its stack
+    galanor(112, 0, 0, 0);    // hidden
+    galanor(168, 0, 0, 1, 0); // dead
+    galanor(224, 0, 0);
+    for (TGalanor& unit : game.galanors)
+        unit.picture = picture;
+    EXPECT_EQ(callsFor([&] { drawAllGalanors(game, 0, 0); }), 2u);
+    game.galanors[4].active = 1;
+    EXPECT_EQ(callsFor([&] { drawAllGalanors(game, 0, 0); }), 3u);
+    game.galanors[1].active = 1; // not on top: never drawn
+    EXPECT_EQ(callsFor([&] { drawAllGalanors(game, 0, 0); }), 3u);
+
+    enemy(0, 0, 0);
+    enemy(0, 0, 1);
+    enemy(56, 0, 0, 1, 0);
+    EXPECT_EQ(callsFor([&] { drawAllShadowLords(game, 0, 0); }), 1u);
+
+    // Fortresses and rune rings are drawn whatever their state.
+    for (int i = 0; i < 3; ++i)
+        TFortress::Create(game).picture = picture;
+    EXPECT_EQ(callsFor([&] { drawAllFortresses(game, 0, 0); }), 3u);
+}
+
+TEST_F(LookupTest, ARuneRingDrawsItsOwnPicture) {
+    const auto callsFor = [&](auto draw) {
+        const std::uint64_t before = media->drawCalls();
+        draw();
+        return media->drawCalls() - before;
+    };
+    media->openGraphics(800, 600, 0, 60, 0);
+    TRuneRing& ring = TRuneRing::Create(game);
+    ring.TSLClass::picture = media->loadImage("incbin::sRuneRing.png");
+    EXPECT_EQ(callsFor([&] { drawAllRuneRings(game, 0, 0); }), 0u);
+    ring.picture = media->loadImage("incbin::gRuneRing.png");
+    const TSLClass& asPiece = ring;
+    EXPECT_EQ(callsFor([&] { asPiece.draw(*media, 0, 0); }), 1u);
+}

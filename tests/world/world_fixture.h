@@ -1,0 +1,54 @@
+// A fresh headless game in its own working directory, and builders for the
+// map and piece files the world tests feed it.
+#pragma once
+
+#include "app/game.h"
+#include "tests/support/headless_game.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace world_testing {
+
+struct WorldTest : ::testing::Test {
+    testing_support::TempDir dir;
+    std::unique_ptr<media::Media> media =
+        testing_support::headlessMedia(dir.path(), {media::Raster::Discard, {}});
+    Game game{*media};
+
+    // The picture the media layer hands out for `name` (pictures are shared
+    // per name, so equal handles mean the same picture).
+    const media::ImageData* pictureOf(const std::string& name) {
+        return media->loadImage(name).data();
+    }
+};
+
+// Lines joined with CR LF, as the game writes them.
+inline std::string lines(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const std::string& row : rows)
+        text += row + "\r\n";
+    return text;
+}
+
+// A whole map of one letter: 29 rows of 30.
+inline std::vector<std::string> uniformRows(char letter) {
+    return std::vector<std::string>(29, std::string(30, letter));
+}
+
+// A record whose integer field k (1-based) holds base + k, with two text
+// fields first.
+inline std::string numberedRecord(const std::string& tribe, const std::string& name, int fields,
+                                  int base) {
+    std::string line = tribe;
+    line.append(",").append(name);
+    for (int k = 3; k <= fields; ++k) {
+        line.append(",").append(std::to_string(base + k));
+    }
+    return line;
+}
+
+} // namespace world_testing
