@@ -2,6 +2,9 @@
 
 #include "app/game.h"
 #include "world/game_info.h"
+#include "world/map_reader.h"
+#include "world/piece_readers.h"
+#include "world/transitions.h"
 
 namespace {
 
@@ -11,6 +14,15 @@ constexpr int refreshRate = 60;
 constexpr int frontEndQuit = 2;
 
 } // namespace
+
+void readFirstScenario(Game& game) {
+    readGalanorFile(game, "galanor.unit", 0);
+    readShadowRizuFile(game, "twarden.unit", 0);
+    readFortressFile(game, "fortress.unit", 0);
+    readRuneRingFile(game, "runering.unit", 0);
+    loadMapFiles(game, "terrain.map", "region.map");
+    buildTransitions(game, "terrain.map");
+}
 
 bool checkStartupFiles(Game& game) {
     for (const char* name : startupFiles) {
@@ -32,7 +44,7 @@ void startUp(Game& game) {
     game.screenCentreX = setup.xRes / 2;
     game.screenCentreY = setup.yRes / 2;
 
-    checkStartupFiles(game);
+    if (checkStartupFiles(game)) readFirstScenario(game);
 
     m.openGraphics(setup.xRes, setup.yRes, setup.fullScreen, refreshRate, 0);
     game.buttonShift = setup.xRes > 800 ? 60 : 0;

@@ -24,6 +24,10 @@ void startUp(Game& game);
 // all are there.
 bool checkStartupFiles(Game& game);
 
+// Reads the first scenario's pieces and map (the records are created by the
+// first read of the run).
+void readFirstScenario(Game& game);
+
 // The splash picture, until 4 seconds pass, a character of code 9 or more is
 // typed, the left button is clicked or joystick button 0 is pressed.
 void showSplash(Game& game);

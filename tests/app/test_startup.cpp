@@ -201,3 +201,26 @@ TEST(GameCycle, QuitClosesTheDisplayAndStopsTheTitleMusic) {
     EXPECT_EQ(game.music.musicChoice, -1);
     EXPECT_FALSE(media->channelPlaying(game.musicChannels[1]));
 }
+
+TEST(Startup, ReadsTheFirstScenarioOnlyWhenEveryFileIsThere) {
+    TempDir dir;
+    dir.copyShippedData();
+    {
+        auto media = headlessMedia(dir.path(), {media::Raster::Discard, {}});
+        Game game(*media);
+        startUp(game);
+        EXPECT_EQ(game.gameSetup.missingStartupFiles, 0);
+        EXPECT_EQ(game.galanors.size(), 23u);
+        EXPECT_EQ(game.shadowRizus.size(), 20u);
+        EXPECT_EQ(game.fortresses.size(), 31u);
+        EXPECT_EQ(game.runeRings.size(), 9u);
+        EXPECT_FALSE(game.mapTiles(0, 0).terrainType.empty());
+        EXPECT_EQ(game.gameSetup.gUnits, 22);
+    }
+    std::filesystem::remove(dir.path() / "region.map");
+    auto media = headlessMedia(dir.path(), {media::Raster::Discard, {}});
+    Game game(*media);
+    startUp(game);
+    EXPECT_EQ(game.gameSetup.missingStartupFiles, 1);
+    EXPECT_TRUE(game.galanors.empty());
+}
