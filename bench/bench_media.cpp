@@ -81,7 +81,7 @@ const BenchAssets& benchAssets() {
 // Outlined text as the game draws it: four black copies one pixel off, then white.
 void outlinedText(media::Media& media, const char* text, float x, float y) {
     media.setColour(0, 0, 0);
-    for (const auto [dx, dy] :
+    for (const auto& [dx, dy] :
          {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
         media.drawText(text, x + dx, y + dy);
     }
