@@ -1,11 +1,13 @@
-// Writes every embedded asset into the output folder, then the assembler file
-// that embeds them and the table that registers them in catalogue order.
+// Writes this program's kinds of embedded asset into the output folder and,
+// for the picture generator, the assembler file that embeds every asset and
+// the table that registers them in catalogue order. A stamp file marks a
+// finished run.
 //
-//   asset_generator <output folder> <font folder>
+//   picture_generator <output folder> <font folder>
+//   sound_generator <output folder> <font folder>
 
 #include "assets/generator/catalogue.h"
-#include "assets/generator/painters.h"
-#include "assets/generator/sounds.h"
+#include "assets/generator/produce.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,33 +23,8 @@ using namespace assets;
 
 namespace {
 
-bool writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
 void writeText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-bool produce(const Entry& entry, const fs::path& out, const PaintContext& context) {
-    const fs::path target = out / std::string(entry.name);
-    switch (entry.kind) {
-    case Kind::Png:
-        return writePng(paintPicture(entry, context), target.string());
-    case Kind::Ogg:
-    case Kind::Wav:
-        return writeBytes(target, synthesiseSound(entry));
-    case Kind::Font: {
-        std::error_code error;
-        fs::copy_file(context.fontDirectory / std::string(entry.name), target,
-                      fs::copy_options::overwrite_existing, error);
-        return !error;
-    }
-    }
-    return false;
 }
 
 std::string symbolFor(std::size_t index) {
@@ -58,11 +35,11 @@ std::string symbolFor(std::size_t index) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: asset_generator <output folder> <font folder>\n";
+        std::cerr << "usage: " << argv[0] << " <output folder> <font folder>\n";
         return 2;
     }
     const fs::path out = argv[1];
-    const PaintContext context{argv[2]};
+    const fs::path fontDirectory = argv[2];
     fs::create_directories(out);
 
     // Each distinct name once, in first-registration order.
@@ -71,52 +48,60 @@ int main(int argc, char** argv) {
     for (const Entry& entry : catalogue()) {
         if (indexOf.emplace(entry.name, distinct.size()).second) distinct.push_back(&entry);
     }
+    std::vector<const Entry*> mine;
+    for (const Entry* entry : distinct) {
+        if (makesKind(entry->kind)) mine.push_back(entry);
+    }
 
-    // Sounds take the longest: spread the work over the machine's cores.
-    std::vector<int> failed(distinct.size(), 0);
+    // Spread the work over the machine's cores.
+    std::vector<int> failed(mine.size(), 0);
     const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < workers; ++w) {
         pool.emplace_back([&, w] {
-            for (std::size_t i = w; i < distinct.size(); i += workers)
-                failed[i] = produce(*distinct[i], out, context) ? 0 : 1;
+            for (std::size_t i = w; i < mine.size(); i += workers) {
+                const fs::path target = out / std::string(mine[i]->name);
+                failed[i] = produceAsset(*mine[i], target, fontDirectory) ? 0 : 1;
+            }
         });
     }
     for (std::thread& thread : pool)
         thread.join();
-    for (std::size_t i = 0; i < distinct.size(); ++i) {
+    for (std::size_t i = 0; i < mine.size(); ++i) {
         if (failed[i]) {
-            std::cerr << "asset_generator: could not make " << distinct[i]->name << "\n";
+            std::cerr << argv[0] << ": could not make " << mine[i]->name << "\n";
             return 1;
         }
     }
 
-    std::string assembly = "    .section .rodata\n";
-    for (std::size_t i = 0; i < distinct.size(); ++i) {
-        const std::string symbol = symbolFor(i);
-        assembly += "    .balign 16\n    .globl " + symbol + "\n" + symbol + ":\n    .incbin \"" +
-                    std::string(distinct[i]->name) + "\"\n    .globl " + symbol + "_end\n" +
-                    symbol + "_end:\n";
-    }
-    assembly += "    .section .note.GNU-stack,\"\",@progbits\n";
+    if (writesEmbeddingTable()) {
+        std::string assembly = "    .section .rodata\n";
+        for (std::size_t i = 0; i < distinct.size(); ++i) {
+            const std::string symbol = symbolFor(i);
+            assembly += "    .balign 16\n    .globl " + symbol + "\n" + symbol +
+                        ":\n    .incbin \"" + std::string(distinct[i]->name) + "\"\n    .globl " +
+                        symbol + "_end\n" + symbol + "_end:\n";
+        }
+        assembly += "    .section .note.GNU-stack,\"\",@progbits\n";
 
-    std::string table =
-        "// Made by asset_generator: registers the embedded assets in catalogue order.\n"
-        "#include \"assets/embedded_assets.h\"\n\n#include <cstdint>\n\n"
-        "extern \"C\" {\n";
-    for (std::size_t i = 0; i < distinct.size(); ++i) {
-        table += "extern const std::uint8_t " + symbolFor(i) + "[], " + symbolFor(i) + "_end[];\n";
+        std::string table =
+            "// Made by the picture generator: registers the embedded assets in catalogue "
+            "order.\n#include \"assets/embedded_assets.h\"\n\n#include <cstdint>\n\n"
+            "extern \"C\" {\n";
+        for (std::size_t i = 0; i < distinct.size(); ++i) {
+            table +=
+                "extern const std::uint8_t " + symbolFor(i) + "[], " + symbolFor(i) + "_end[];\n";
+        }
+        table += "}\n\nnamespace assets {\n\nvoid registerEmbeddedAssets(media::AssetCatalogue& "
+                 "catalogue) {\n";
+        for (const Entry& entry : catalogue()) {
+            const std::string symbol = symbolFor(indexOf[entry.name]);
+            table += "    catalogue.add(\"" + std::string(entry.name) + "\", {" + symbol + ", " +
+                     symbol + "_end});\n";
+        }
+        table += "}\n\n} // namespace assets\n";
+        writeText(out / "embedded_assets.S", assembly);
+        writeText(out / "embedded_assets.cpp", table);
     }
-    table += "}\n\nnamespace assets {\n\nvoid registerEmbeddedAssets(media::AssetCatalogue& "
-             "catalogue) {\n";
-    for (const Entry& entry : catalogue()) {
-        const std::string symbol = symbolFor(indexOf[entry.name]);
-        table += "    catalogue.add(\"" + std::string(entry.name) + "\", {" + symbol + ", " +
-                 symbol + "_end});\n";
-    }
-    table += "}\n\n} // namespace assets\n";
-
-    writeText(out / "embedded_assets.S", assembly);
-    writeText(out / "embedded_assets.cpp", table);
     return 0;
 }

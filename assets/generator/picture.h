@@ -12,6 +12,8 @@ struct Rgba {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
 };
 
+static_assert(sizeof(Rgba) == 4, "pictures are stored as packed RGBA bytes");
+
 class Picture {
   public:
     Picture(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
@@ -27,8 +29,5 @@ class Picture {
     int height_;
     std::vector<Rgba> pixels_;
 };
-
-// Writes the picture as an 8-bit RGBA PNG. Returns false on failure.
-bool writePng(const Picture& picture, const std::string& path);
 
 } // namespace assets
