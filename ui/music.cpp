@@ -1,5 +1,7 @@
 #include "ui/music.h"
 
+#include "app/game.h"
+
 #include <string>
 
 TMusic TMusic::Create(media::Media& m) {
@@ -14,4 +16,19 @@ TMusic TMusic::Create(media::Media& m) {
 void TMusic::nextSong() {
     musicChoice += 1;
     if (musicChoice >= 10) musicChoice = 0;
+}
+
+void playNextSong(Game& game) {
+    game.music.nextSong();
+    const auto track = static_cast<std::size_t>(game.music.musicChoice);
+    game.media.playSound(game.music.tracks[track], game.musicChannels[track]);
+}
+
+void pauseMusic(Game& game) {
+    // Before the first turn no track has been chosen yet.
+    if (game.music.musicChoice >= 0) {
+        game.media.pauseChannel(
+            game.musicChannels[static_cast<std::size_t>(game.music.musicChoice)]);
+    }
+    game.media.delay(100);
 }

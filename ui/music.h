@@ -6,6 +6,8 @@
 
 #include <array>
 
+struct Game;
+
 struct TMusic {
     std::array<media::Sound, 10> tracks; // SLMusic0 .. SLMusic9
     media::Sound victoryMusic;
@@ -18,3 +20,9 @@ struct TMusic {
 
 // Eleven channels: entry k (0 to 9) plays track k, entry 10 the victory chorus.
 inline constexpr int victoryChannel = 10;
+
+// Advances the playlist and plays the chosen track on its own channel from
+// the beginning.
+void playNextSong(Game& game);
+// Pauses the current track's channel, then waits 100 ms.
+void pauseMusic(Game& game);

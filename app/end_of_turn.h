@@ -1,0 +1,13 @@
+// The rest of the turn once the player ends the movement phase: the player's
+// combat, the Options phase, the computer's movement and combat, the
+// reinforcements, and back to the player's movement.
+#pragma once
+
+struct Game;
+
+// Phase 4 of one turn to phase 4 of the next. Returns early when the player
+// leaves the game or closes the window.
+void endOfTurn(Game& game);
+
+// Walks the cursor back to the middle hex, one plain frame and 100 ms a step.
+void glideToMiddle(Game& game);

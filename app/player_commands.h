@@ -1,0 +1,30 @@
+// The thirteen commands of the player's movement phase, in the order the
+// command loop tests them: the first one whose key is held, whose pointer
+// frame is set or whose joystick flag is set runs, and only that one.
+#pragma once
+
+struct Game;
+
+enum class Command {
+    None,
+    MoveUpLeft,
+    MoveUpRight,
+    MoveRight,
+    MoveDownRight,
+    MoveDownLeft,
+    MoveLeft,
+    Select,
+    CycleStack,
+    Garrison,
+    NextUnit,
+    EndPhase,
+    Terrain,
+    HexGrid,
+};
+
+// The command the devices ask for in this frame.
+Command pendingCommand(Game& game);
+
+// Carries out `command` and sets its pointer frame back to 0. Returns true
+// when the command presented frames of its own (prompts, the end of the turn).
+bool runCommand(Game& game, Command command);

@@ -1,0 +1,11 @@
+// The player's command loop: one frame after another it reads the keyboard,
+// the mouse and the joystick and turns them into commands on the map cursor
+// and the Galanor unit under it. Ending the movement phase runs the rest of
+// the turn and the computer's next turn, then comes back here, so once the
+// game driver has called `playerTurn` this loop runs every later turn.
+#pragma once
+
+struct Game;
+
+// Runs until `gameSetup.quit` is set or the window is closed.
+void playerTurn(Game& game);
