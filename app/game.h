@@ -6,13 +6,17 @@
 
 #include "app/game_setup.h"
 #include "media/media.h"
+#include "rules/battle.h"
 #include "rules/fortress.h"
 #include "rules/galanor.h"
 #include "rules/piece_lookups.h"
 #include "rules/rune_ring.h"
 #include "rules/shadow_rizu.h"
+#include "ui/game_text.h"
 #include "ui/main_menu.h"
 #include "ui/music.h"
+#include "ui/prompt_buttons.h"
+#include "ui/screen_fonts.h"
 #include "world/map_tile.h"
 #include "world/terrain_description.h"
 
@@ -29,6 +33,10 @@ struct Game {
     TMusic music;
     std::array<media::Channel, 11> musicChannels{};
     media::Font currentFont;
+    ScreenFonts fonts;
+    TGameText gameText;
+    // Which prompt's answer buttons the frame shows on the fifth HUD line.
+    PromptButtons promptButtons = PromptButtons::none;
 
     int screenCentreX = 0;
     int screenCentreY = 0;
@@ -41,6 +49,10 @@ struct Game {
     // The hex map and the overview map, [column][row].
     TileGrid mapTiles;
     TileGrid miniMapTiles;
+    // Columns (x) and rows (y) of the drawn tiles with the smallest and the
+    // largest map position in the last frame.
+    TPoint viewLow;
+    TPoint viewHigh;
 
     // The class-wide piece lists, in creation order. Records are created once
     // and overwritten in place by every later read; none is ever removed.
@@ -48,6 +60,8 @@ struct Game {
     std::vector<TShadowRizu> shadowRizus;
     std::vector<TFortress> fortresses;
     std::vector<TRuneRing> runeRings;
+    // Open battles, from the step that opens one until it is resolved.
+    std::vector<TFighting> battles;
 
     // The pieces the lookups and rule loops last worked on: indices into the
     // lists above (currentBattle into the battle list), -1 for none.

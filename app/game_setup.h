@@ -91,6 +91,9 @@ struct TGameSetup {
     // default above.
     static TGameSetup Create(media::Media& media);
 
+    // Phase 6 goes on to phase 1 of the next turn; any other phase to the next.
+    void nextPhase();
+
     // The fog and grid overlays: drawn at map position plus view offset.
     void drawHex(media::Media& media, int a, int b, int c, int d) const;
     void drawNotVisited(media::Media& media, int a, int b, int c, int d) const;
