@@ -1,0 +1,44 @@
+// Movement rules: what a step costs, which way a step toward a target goes,
+// the move arrows of the picked-up unit and the sight bonus of high ground.
+#pragma once
+
+#include "world/hex_geometry.h"
+
+struct Game;
+struct TGameSetup;
+struct TSLClass;
+
+// The cost of entering the hex containing map pixel (px, py), read from the
+// moving unit's own cost fields by the hex's terrain letter: side 1 moves
+// `currentUnit`, any other side `currentEnemy`. 99 (more than any allowance)
+// off the map, for a letter with no cost, or when there is no such unit.
+int terrainMoveCost(Game& game, int px, int py, int side);
+
+// The six ways to step from a hex.
+enum class Direction { None, Left, Right, UpLeft, UpRight, DownLeft, DownRight };
+
+// The one direction a greedy step from (cx, cy) toward (tx, ty) takes: a
+// different row goes diagonally toward it, the same row sideways, the target
+// itself nowhere.
+Direction stepDirection(int cx, int cy, int tx, int ty);
+
+// The direction tried when `direction` is refused at the map edge: the other
+// one on the same side (down-right and down-left, up-right and up-left,
+// right and left).
+Direction pairedDirection(Direction direction);
+
+// The map pixel offset of the neighbour in `direction`.
+TPoint neighbourOffset(const TGameSetup& setup, Direction direction);
+
+// Runs the piece's move operation for `direction` with the standard argument
+// lists, so one call moves a unit and the map cursor (which also scrolls the
+// view) the same way. Returns the operation's result: 0, or -1 when refused
+// (and for Direction::None).
+int moveInDirection(TSLClass& piece, const TGameSetup& setup, Direction direction);
+
+// Sets each of the cursor's six arrow highlights to 0.3 when `currentUnit`
+// can pay for the step that way and to 0 otherwise.
+void updateMoveArrows(Game& game);
+
+// Gives `currentUnit` the height of the hex it stands on as its sight bonus.
+void setSightAdjust(Game& game);
