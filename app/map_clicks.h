@@ -13,12 +13,8 @@ TPoint hexUnderPointer(Game& game);
 // inside the overview map. Returns 0.
 int jumpToOverviewPoint(Game& game, int dx, int dy);
 
-// Tests a left click at the pointer against the pad, the lettered buttons,
-// the overview map and the map, in that order; the first match wins. Returns
-// true when the click latched a pad or button flag, which presents its own
-// frame.
-bool handleLeftClick(Game& game);
-
-// Hand pointer over the pad, the lettered buttons and (with no unit picked
-// up) the overview map; the system pointer elsewhere.
-void updatePointerShape(Game& game);
+// Acts on a left click at the pointer: a pad area or lettered button latches
+// its flag (acted on by the command loop), the overview map moves the view,
+// a hex of the map latches select or a step of the picked-up unit, or moves
+// the cursor there. The first of these areas that holds the pointer wins.
+void handleLeftClick(Game& game);

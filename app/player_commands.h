@@ -25,6 +25,5 @@ enum class Command {
 // The command the devices ask for in this frame.
 Command pendingCommand(Game& game);
 
-// Carries out `command` and sets its pointer frame back to 0. Returns true
-// when the command presented frames of its own (prompts, the end of the turn).
-bool runCommand(Game& game, Command command);
+// Carries out `command` and sets its pointer frame back to 0.
+void runCommand(Game& game, Command command);
