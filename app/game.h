@@ -12,11 +12,16 @@
 #include "rules/piece_lookups.h"
 #include "rules/rune_ring.h"
 #include "rules/shadow_rizu.h"
+#include "ui/calculator.h"
 #include "ui/game_text.h"
+#include "ui/joystick.h"
+#include "ui/key_handler.h"
 #include "ui/main_menu.h"
+#include "ui/mouse_controls.h"
 #include "ui/music.h"
 #include "ui/prompt_buttons.h"
 #include "ui/screen_fonts.h"
+#include "ui/selector.h"
 #include "world/map_tile.h"
 #include "world/terrain_description.h"
 
@@ -42,9 +47,12 @@ struct Game {
     int screenCentreY = 0;
     int buttonShift = 0;
 
-    // The pointer position when the current screen was entered.
-    int pointerInitialX = 0;
-    int pointerInitialY = 0;
+    // The input devices and the map cursor they move.
+    TCalculator calculator = TCalculator::Create(media);
+    TJoystick joystick;
+    TSelector selector = TSelector::Create(media);
+    mouseSelector mouseControls = mouseSelector::Create(media);
+    TKeyHandler keyHandler = TKeyHandler::Create(media);
 
     // The hex map and the overview map, [column][row].
     TileGrid mapTiles;

@@ -76,8 +76,7 @@ void runGameCycles(Game& game) {
     for (;;) {
         game.music.musicChoice = -1;
         m.playSound(game.music.tracks[1], game.musicChannels[1]);
-        game.pointerInitialX = m.mouseX();
-        game.pointerInitialY = m.mouseY();
+        rememberInitialPointer(game);
         game.gameSetup.quit = 0;
 
         // The main menu is not built yet: every cycle takes its Quit choice.

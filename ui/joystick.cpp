@@ -1,0 +1,54 @@
+#include "ui/joystick.h"
+
+#include "app/game.h"
+#include "media/input_state.h"
+#include "ui/input_latch.h"
+
+#include <array>
+
+namespace {
+
+// Inclusive windows of the stick, y positive downward, in the order tested.
+struct StickWindow {
+    JoystickInput input;
+    float xLow, xHigh, yLow, yHigh;
+};
+
+constexpr std::array<StickWindow, 6> stickWindows{{
+    {JoystickInput::UpLeft, -0.65f, -0.45f, -0.7f, -0.5f},
+    {JoystickInput::UpRight, 0.525f, 0.725f, -0.725f, -0.525f},
+    {JoystickInput::Right, 0.7f, 0.9f, -0.01f, 0.1f},
+    {JoystickInput::DownRight, 0.5f, 0.7f, 0.5f, 0.7f},
+    {JoystickInput::DownLeft, -0.65f, -0.45f, 0.45f, 0.65f},
+    {JoystickInput::Left, -0.85f, -0.65f, -0.01f, 0.1f},
+}};
+
+int is(JoystickInput input, JoystickInput wanted) {
+    return input == wanted ? 1 : 0;
+}
+
+} // namespace
+
+JoystickInput joystickInputAt(float stickX, float stickY, unsigned buttonsHeld) {
+    for (const StickWindow& w : stickWindows)
+        if (stickX >= w.xLow && stickX <= w.xHigh && stickY >= w.yLow && stickY <= w.yHigh)
+            return w.input;
+    for (int button = 0; button < media::InputState::joystickButtonCount; ++button)
+        if (buttonsHeld & (1u << button))
+            return static_cast<JoystickInput>(static_cast<int>(JoystickInput::Button0) + button);
+    return JoystickInput::None;
+}
+
+void pollJoystick(Game& game) {
+    media::Media& m = game.media;
+    unsigned held = 0;
+    for (int button = 0; button < media::InputState::joystickButtonCount; ++button)
+        if (m.joyDown(button, 0)) held |= 1u << button;
+    const JoystickInput input = joystickInputAt(m.joyX(0), m.joyY(0), held);
+    using J = JoystickInput;
+    setJoystickState(game, is(input, J::Left), is(input, J::UpLeft), is(input, J::UpRight),
+                     is(input, J::Right), is(input, J::DownRight), is(input, J::DownLeft),
+                     is(input, J::Button0), is(input, J::Button1), is(input, J::Button2),
+                     is(input, J::Button3), is(input, J::Button4), is(input, J::Button5),
+                     is(input, J::Button6), input == J::None ? 0 : 1);
+}
