@@ -1,0 +1,63 @@
+// Feeds arbitrary bytes to the four piece readers, then runs every lookup and
+// drawing function on the pieces read and carries the army into the second
+// scenario: positions off the map, huge numbers and binary names included.
+#include "fuzz_world.h"
+#include "rules/piece_drawing.h"
+#include "rules/piece_lookups.h"
+#include "world/piece_readers.h"
+#include "world/scenario_loader.h"
+#include "world/terrain_description.h"
+
+namespace {
+
+void visitPieces(Game& game) {
+    for (std::size_t i = 0; i < game.galanors.size(); ++i) {
+        const TGalanor unit = game.galanors[i];
+        galanorsAt(game, unit.x, unit.y, 1);
+        findGalanor(game, unit.x, unit.y, unit.z, unit.active, unit.visible);
+        mobiliseAt(game, unit.x, unit.y);
+        describeTerrain(game, unit.x, unit.y, 1, 0);
+        describeTerrain(game, unit.previousX, unit.previousY, 0, 1);
+        terrainDescription(game, unit.x, unit.y);
+    }
+    for (const TShadowRizu& unit : game.shadowRizus) {
+        shadowLordsAt(game, unit.x, unit.y, 0);
+        findShadowRizu(game, unit.x, unit.y);
+        findFortress(game, unit.objective1X, unit.objective1Y, 1);
+        findRuneRing(game, unit.objective2X, unit.objective2Y, 0);
+        describeTerrain(game, unit.objective3X, unit.objective3Y, 1, 0);
+    }
+    for (const TFortress& fortress : game.fortresses) {
+        terrainDescription(game, fortress.x, fortress.y);
+    }
+    drawAllFortresses(game, 0, 70);
+    drawAllRuneRings(game, 0, 70);
+    drawAllGalanors(game, 0, 70);
+    drawAllShadowLords(game, 0, 70);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzzing::FuzzWorld world("fuzz-piece-reader");
+    Game& game = world.game();
+    if (size == 0) return 0;
+
+    game.gameSetup.oldTileSet = data[0] & 1;
+    game.gameSetup.level = 1 + ((data[0] >> 1) & 3);
+    for (const char* name : {"galanor.unit", "TWarden.unit", "fortress.unit", "runeRing.unit",
+                             "terrain2.map", "region2.map"}) {
+        world.write(name, data + 1, size - 1);
+    }
+    readGalanorFile(game, "galanor.unit", 0);
+    readShadowRizuFile(game, "TWarden.unit", 0);
+    readFortressFile(game, "fortress.unit", 0);
+    readRuneRingFile(game, "runeRing.unit", 0);
+    visitPieces(game);
+
+    game.gameSetup.currentTurn = (data[0] >> 3) & 1 ? 1 : 12;
+    loadSecondScenario(game, "Not Required", "TWarden.unit", "fortress.unit", "runeRing.unit",
+                       "terrain2.map", "region2.map");
+    visitPieces(game);
+    return 0;
+}
