@@ -12,21 +12,19 @@ namespace assets::map {
 
 namespace {
 
-struct Legion {
+// The catalogue name of each legion's piece.
+struct Piece {
     std::string_view name;
-    Rgba field;  // the shield's ground
-    Rgba charge; // the emblem and banner stripe
-    Rgba rim;    // metal of the shield's edge
-    Emblem emblem;
+    Legion legion;
 };
 
-const std::array<Legion, 6> kLegions = {{
-    {"Imryth", rgb(30, 110, 62), rgb(236, 200, 84), rgb(216, 180, 80), Emblem::Leaf},
-    {"Savantor", rgb(36, 70, 168), rgb(244, 244, 252), rgb(196, 204, 216), Emblem::Star},
-    {"Heredach", rgb(104, 48, 132), rgb(226, 226, 236), rgb(190, 196, 208), Emblem::Crescent},
-    {"Rovanium", rgb(222, 128, 30), rgb(86, 44, 18), rgb(176, 120, 60), Emblem::Sun},
-    {"Morgalion", rgb(34, 104, 118), rgb(236, 226, 200), rgb(184, 134, 70), Emblem::Tower},
-    {"shadowRizu", rgb(24, 18, 22), rgb(184, 16, 22), rgb(120, 14, 18), Emblem::Eye},
+const std::array<Piece, 6> kPieces = {{
+    {"Imryth", Legion::Imryth},
+    {"Savantor", Legion::Savantor},
+    {"Heredach", Legion::Heredach},
+    {"Rovanium", Legion::Rovanium},
+    {"Morgalion", Legion::Morgalion},
+    {"shadowRizu", Legion::ShadowLords},
 }};
 
 std::vector<Point> heaterShield(float cx, float top, float halfWidth, float height) {
@@ -55,16 +53,16 @@ void drawSpear(Picture& picture, Point foot, Point tip) {
                 rgb(214, 218, 226));
 }
 
-Picture paintedLegion(const Legion& legion) {
+Picture paintedLegion(const Arms& arms) {
     Picture piece = transparentPicture(kTileWidth, kTileHeight);
     fillEllipse(piece, 30, 62, 18, 5, rgb(0, 0, 0, 80), 2.5f);
     drawSpear(piece, {20, 60}, {34, 21});
     drawSpear(piece, {40, 60}, {46, 24});
-    drawBanner(piece, 12, 60, 46, 16, legion.field, legion.charge);
+    drawBanner(piece, 12, 60, 46, 16, arms.field, arms.charge);
 
     const float cx = 29, top = 29, halfWidth = 13, height = 32;
-    fillPolygon(piece, heaterShield(cx, top, halfWidth + 2, height + 3), legion.rim);
-    fillPolygon(piece, heaterShield(cx, top + 1.5f, halfWidth, height), legion.field);
+    fillPolygon(piece, heaterShield(cx, top, halfWidth + 2, height + 3), arms.rim);
+    fillPolygon(piece, heaterShield(cx, top + 1.5f, halfWidth, height), arms.field);
     // Curved shading: light from the upper left, shadow down the right side.
     for (int y = static_cast<int>(top); y < static_cast<int>(top + height + 2); ++y) {
         for (int x = static_cast<int>(cx - halfWidth); x <= static_cast<int>(cx + halfWidth); ++x) {
@@ -77,30 +75,30 @@ Picture paintedLegion(const Legion& legion) {
             pixel = Rgba{shaded.r, shaded.g, shaded.b, pixel.a};
         }
     }
-    drawEmblem(piece, legion.emblem, cx, top + height * 0.42f, 15, legion.charge, legion.field);
+    drawEmblem(piece, arms.emblem, cx, top + height * 0.42f, 15, arms.charge, arms.field);
     drawLine(piece, {cx - halfWidth + 2.5f, top + 3}, {cx - halfWidth + 2.5f, top + height * 0.45f},
              1.0f, rgb(255, 255, 255, 70));
     outline(piece, rgb(16, 12, 10, 220), 100);
     return piece;
 }
 
-Picture classicLegion(const Legion& legion) {
+Picture classicLegion(const Arms& arms) {
     Picture piece = transparentPicture(kTileWidth, 73);
     fillRect(piece, 13, 23, 45, 55, rgb(0, 0, 0, 90));
     fillRect(piece, 11, 21, 43, 53, rgb(20, 16, 14));
-    fillRect(piece, 12, 22, 42, 52, legion.charge);
-    fillRect(piece, 14, 24, 40, 50, legion.field);
-    drawEmblem(piece, legion.emblem, 27, 37, 16, legion.charge, legion.field);
+    fillRect(piece, 12, 22, 42, 52, arms.charge);
+    fillRect(piece, 14, 24, 40, 50, arms.field);
+    drawEmblem(piece, arms.emblem, 27, 37, 16, arms.charge, arms.field);
     return piece;
 }
 
 } // namespace
 
 std::optional<Picture> paintLegionPicture(const Entry& entry) {
-    for (const Legion& legion : kLegions) {
-        const std::string name(legion.name);
-        if (entry.name == name + ".png") return paintedLegion(legion);
-        if (entry.name == name + "Old.png") return classicLegion(legion);
+    for (const Piece& piece : kPieces) {
+        const std::string name(piece.name);
+        if (entry.name == name + ".png") return paintedLegion(armsOf(piece.legion));
+        if (entry.name == name + "Old.png") return classicLegion(armsOf(piece.legion));
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include "assets/generator/brushes.h"
 #include "assets/generator/catalogue.h"
+#include "assets/generator/heraldry.h"
 
 #include <optional>
 #include <string_view>
@@ -43,14 +44,6 @@ void drawMound(Picture& picture, float x, float y, float rx, float ry, Rgba body
 void drawPeak(Picture& picture, float x, float y, float halfWidth, float height, bool snowy,
               std::uint32_t seed);
 void drawGrassTuft(Picture& picture, float x, float y, Rgba colour, std::uint32_t seed);
-
-// Heraldry shared by legions and the strongholds they hold.
-enum class Emblem { Leaf, Star, Crescent, Sun, Tower, Eye };
-void drawEmblem(Picture& picture, Emblem emblem, float cx, float cy, float size, Rgba charge,
-                Rgba field);
-// A pennant waving to the right from a pole whose foot is at (x, y).
-void drawBanner(Picture& picture, float x, float y, float poleHeight, float flagWidth, Rgba field,
-                Rgba stripe);
 
 // Groups of pictures, by catalogue entry (name and size).
 std::optional<Picture> paintTerrainPicture(const Entry& entry);

@@ -1,6 +1,7 @@
 // The 150 × 150 pictures of the story and instruction pages: places of
 // Galanor, the speakers of the story panels, and the two controls pictures
 // of the About pages, each a painted vignette in a carved frame.
+#include "assets/generator/heraldry.h"
 #include "assets/generator/map_painters.h"
 #include "assets/generator/screen_materials.h"
 #include "assets/generator/screen_painters.h"
@@ -35,7 +36,9 @@ void land(Picture& p, float y, float amplitude, Rgba colour, std::uint32_t seed)
     }
 }
 
-void castle(Picture& p, float cx, float base, float s, Rgba stone, Rgba roof, Rgba flag) {
+// A castle roofed in its legion's colour, the legion's banner on the keep.
+void castle(Picture& p, float cx, float base, float s, Rgba stone, const Arms& arms) {
+    const Rgba roof = scaled(arms.field, 0.8f);
     fillRect(p, cx - 30 * s, base - 22 * s, cx + 30 * s, base, stone);
     for (float x = cx - 30 * s; x < cx + 30 * s; x += 6 * s)
         fillRect(p, x, base - 26 * s, x + 3 * s, base - 22 * s, stone);
@@ -52,13 +55,15 @@ void castle(Picture& p, float cx, float base, float s, Rgba stone, Rgba roof, Rg
         fillRect(p, cx + tx * s - 1.5f * s, base - height + 8 * s, cx + tx * s + 1.5f * s,
                  base - height + 14 * s, rgb(30, 20, 15));
     }
-    drawLine(p, {cx, base - 77 * s}, {cx, base - 92 * s}, 1.2f, rgb(60, 40, 30));
-    fillPolygon(p, {{cx, base - 92 * s}, {cx + 14 * s, base - 88 * s}, {cx, base - 84 * s}}, flag);
+    drawBanner(p, cx, base - 77 * s, 15 * s, 14 * s, arms.field, arms.charge);
     fillRoundedRect(p, cx - 6 * s, base - 14 * s, cx + 6 * s, base, 5 * s, rgb(40, 26, 16));
 }
 
+// A lord of a legion: robed in its field colour, trimmed in its charge, its
+// emblem on the brooch at the neck.
 struct Bust {
-    Rgba skin, robe, trim, beard;
+    Legion legion;
+    Rgba skin, beard;
     float beardLength; // 0: clean-shaven
     enum class Hat { Hood, Crown, Helm, DarkCrown } hat;
     Rgba eyes;
@@ -66,12 +71,17 @@ struct Bust {
 
 void bust(Picture& p, const Bust& b) {
     const float cx = 75, cy = 62;
-    shadedPolygon(p, {{10, 150}, {22, 108}, {50, 94}, {100, 94}, {128, 108}, {140, 150}}, b.robe);
-    drawLine(p, {50, 96}, {75, 130}, 3, b.trim);
-    drawLine(p, {100, 96}, {75, 130}, 3, b.trim);
+    const Arms& arms = armsOf(b.legion);
+    shadedPolygon(p, {{10, 150}, {22, 108}, {50, 94}, {100, 94}, {128, 108}, {140, 150}},
+                  arms.field);
+    drawLine(p, {50, 96}, {75, 130}, 3, arms.charge);
+    drawLine(p, {100, 96}, {75, 130}, 3, arms.charge);
+    fillCircle(p, cx, 128, 9, arms.rim);
+    fillCircle(p, cx, 128, 7.5f, scaled(arms.field, 0.85f));
+    drawEmblem(p, arms.emblem, cx, 128, 11, arms.charge, scaled(arms.field, 0.85f));
     if (b.hat == Bust::Hat::Hood || b.hat == Bust::Hat::DarkCrown)
         shadedPolygon(p, {{cx - 36, 104}, {cx - 32, 40}, {cx, 16}, {cx + 32, 40}, {cx + 36, 104}},
-                      scaled(b.robe, 0.9f));
+                      scaled(arms.field, 0.9f));
     shadedEllipse(p, cx, cy, 22, 28, b.skin);
     for (float side : {-1.0f, 1.0f}) {
         fillEllipse(p, cx + side * 9, cy - 3, 4.5f, 2.2f, b.eyes);
@@ -120,7 +130,7 @@ void bust(Picture& p, const Bust& b) {
     case Bust::Hat::DarkCrown:
         for (float x : {-16.0f, -6.0f, 6.0f, 16.0f})
             fillPolygon(p, {{cx + x - 4, cy - 30}, {cx + x * 1.3f, cy - 54}, {cx + x + 4, cy - 30}},
-                        rgb(150, 10, 14));
+                        scaled(arms.charge, 0.85f));
         break;
     case Bust::Hat::Hood:
         break;
@@ -172,13 +182,14 @@ const std::map<std::string_view, Scene>& scenes() {
          [](Picture& p, const PaintContext&) {
              sky(p, rgb(70, 110, 180), rgb(210, 200, 170), 100);
              land(p, 100, 25, rgb(80, 120, 60), 11);
-             castle(p, 75, 118, 1.0f, rgb(190, 184, 170), rgb(40, 70, 150), rgb(40, 90, 200));
+             // The Yarthros Citadel, in the arms of Rovanium.
+             castle(p, 75, 118, 1.0f, rgb(190, 184, 170), armsOf(Legion::Rovanium));
              land(p, 140, 10, rgb(70, 110, 50), 12);
          }},
         {"photo-shadowRizu.png",
          [](Picture& p, const PaintContext&) {
              sky(p, rgb(20, 6, 10), rgb(120, 20, 20), 150);
-             bust(p, {rgb(150, 140, 150), rgb(30, 26, 32), rgb(160, 14, 16), rgb(60, 60, 60), 0,
+             bust(p, {Legion::ShadowLords, rgb(150, 140, 150), rgb(60, 60, 60), 0,
                       Bust::Hat::DarkCrown, rgb(255, 40, 20)});
          }},
         {"photo-runeRing.png",
@@ -250,21 +261,21 @@ const std::map<std::string_view, Scene>& scenes() {
              sky(p, rgb(30, 20, 60), rgb(90, 60, 130), 150);
              radialGlow(p, 128, 40, 26, rgb(140, 200, 255, 220));
              drawLine(p, {128, 40}, {122, 150}, 4, rgb(90, 60, 30));
-             bust(p, {rgb(220, 190, 160), rgb(60, 40, 110), rgb(220, 190, 90), rgb(235, 235, 235),
-                      28, Bust::Hat::Hood, rgb(30, 30, 50)});
+             bust(p, {Legion::Imryth, rgb(220, 190, 160), rgb(235, 235, 235), 28, Bust::Hat::Hood,
+                      rgb(30, 30, 50)});
              fillCircle(p, 128, 40, 6, rgb(220, 245, 255));
          }},
         {"photo-yarthros.png",
          [](Picture& p, const PaintContext&) {
              sky(p, rgb(60, 100, 170), rgb(200, 190, 160), 150);
-             bust(p, {rgb(225, 185, 150), rgb(30, 60, 150), rgb(230, 190, 80), rgb(120, 80, 40), 0,
-                      Bust::Hat::Crown, rgb(40, 60, 90)});
+             bust(p, {Legion::Rovanium, rgb(225, 185, 150), rgb(120, 80, 40), 0, Bust::Hat::Crown,
+                      rgb(40, 60, 90)});
          }},
         {"photo-oberdon.png",
          [](Picture& p, const PaintContext&) {
              sky(p, rgb(150, 175, 205), rgb(235, 240, 250), 150);
-             bust(p, {rgb(215, 170, 140), rgb(110, 70, 40), rgb(200, 160, 70), rgb(200, 120, 50),
-                      36, Bust::Hat::Helm, rgb(40, 30, 20)});
+             bust(p, {Legion::Morgalion, rgb(215, 170, 140), rgb(200, 120, 50), 36, Bust::Hat::Helm,
+                      rgb(40, 30, 20)});
          }},
         {"photo-keys.png",
          [](Picture& p, const PaintContext& context) {

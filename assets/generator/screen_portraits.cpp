@@ -1,7 +1,7 @@
 // Troop portraits for the races pages: painted figures on a transparent
 // background, each in its legion's colours and carrying its emblem; the
 // ShadowLords' orcs and commander in black and blood red.
-#include "assets/generator/map_painters.h"
+#include "assets/generator/heraldry.h"
 #include "assets/generator/screen_materials.h"
 #include "assets/generator/screen_painters.h"
 
@@ -16,14 +16,23 @@ enum class Weapon { Sword, Spear, Axe };
 enum class Head { Hair, Helm, Horned, Crowned };
 enum class Mount { None, Horse, Wolf, Warhorse };
 
+// Which of the legion's two colours the cloak is dyed.
+enum class Cloak { Field, Charge };
+
 struct Troop {
-    Rgba skin, armour, cloak, field, charge;
-    map::Emblem emblem;
+    Legion legion;
+    Cloak cloak;
+    Rgba skin, armour;
     Head head;
     Weapon weapon;
     Mount mount;
     float bulk; // 1 for a man's build, more for orcs and dwarves
     Rgba beast = rgb(120, 80, 50);
+
+    const Arms& arms() const { return armsOf(legion); }
+    Rgba cloakColour() const {
+        return scaled(cloak == Cloak::Field ? arms().field : arms().charge, 0.9f);
+    }
 };
 
 // Maps figure units (x from the centre, y from the top, both in figure
@@ -109,8 +118,10 @@ void paintShield(Picture& p, const Frame& f, const Troop& t, float x, float y, f
     std::vector<Point> face;
     for (const Point& q : heater)
         face.push_back({q.x + (f.at(x, y).x - q.x) * 0.12f, q.y + (f.at(x, y).y - q.y) * 0.12f});
-    shadedPolygon(p, face, t.field, 0.6f);
-    map::drawEmblem(p, t.emblem, f.at(x, y).x, f.at(x, y).y, f.len(size * 0.6f), t.charge, t.field);
+    const Arms& arms = t.arms();
+    shadedPolygon(p, face, arms.field, 0.6f);
+    drawEmblem(p, arms.emblem, f.at(x, y).x, f.at(x, y).y, f.len(size * 0.6f), arms.charge,
+               arms.field);
 }
 
 void paintWeapon(Picture& p, const Frame& f, const Troop& t, float handX, float handY) {
@@ -151,7 +162,7 @@ void paintStanding(Picture& p, const Frame& f, const Troop& t, float y0 = 0.0f, 
     shadedPolygon(p,
                   mapped(f, {at(-0.16f * b, 0.2f), at(0.16f * b, 0.2f), at(0.27f * b, 0.9f),
                              at(-0.27f * b, 0.9f)}),
-                  t.cloak, 0.8f);
+                  t.cloakColour(), 0.8f);
     if (legs > 0) {
         for (float side : {-1.0f, 1.0f}) {
             shadedPolygon(p,
@@ -168,7 +179,7 @@ void paintStanding(Picture& p, const Frame& f, const Troop& t, float y0 = 0.0f, 
                              at(-0.13f * b, 0.6f)}),
                   t.armour);
     fillPolygon(p, mapped(f, {at(-0.1f * b, 0.3f), at(0.1f * b, 0.3f), at(0.0f, 0.5f)}),
-                withAlpha(t.field, 0.85f));
+                withAlpha(t.arms().field, 0.85f));
     drawLine(p, f.at(-0.13f * b, y0 + 0.56f), f.at(0.13f * b, y0 + 0.56f), f.len(0.03f),
              rgb(70, 45, 20));
     // Pauldrons and the sword arm.
@@ -210,8 +221,8 @@ void paintBeast(Picture& p, const Frame& f, const Troop& t) {
         drawLine(p, f.at(-0.27f, 0.42f), f.at(-0.17f, 0.6f), f.len(0.035f), scaled(hide, 0.4f));
         drawLine(p, f.at(0.34f, 0.62f), f.at(0.4f, 0.86f), f.len(0.045f), scaled(hide, 0.4f));
         fillPolygon(p, mapped(f, {{-0.18f, 0.6f}, {0.26f, 0.6f}, {0.3f, 0.8f}, {-0.22f, 0.8f}}),
-                    withAlpha(t.field, 0.9f));
-        drawLine(p, f.at(-0.22f, 0.8f), f.at(0.3f, 0.8f), f.len(0.015f), t.charge);
+                    withAlpha(t.arms().field, 0.9f));
+        drawLine(p, f.at(-0.22f, 0.8f), f.at(0.3f, 0.8f), f.len(0.015f), t.arms().charge);
         fillCircle(p, f.at(-0.4f, 0.45f).x, f.at(0, 0.45f).y, f.len(0.01f), rgb(20, 10, 5));
     }
     for (float x : {-0.17f, 0.29f})
@@ -238,39 +249,41 @@ Picture paintTroop(const Entry& entry, const Troop& t) {
 }
 
 const std::map<std::string_view, Troop>& troops() {
-    using map::Emblem;
     const Rgba elfSkin = rgb(236, 206, 176), manSkin = rgb(214, 166, 124);
-    const Rgba orcSkin = rgb(96, 120, 70), black = rgb(40, 36, 40), blood = rgb(150, 14, 16);
+    const Rgba orcSkin = rgb(96, 120, 70), black = rgb(40, 36, 40);
+    const Rgba elvenMail = rgb(176, 186, 170), steel = rgb(184, 186, 196),
+               iron = rgb(124, 128, 138);
+    // The elves are Imryth's; the dwarves, stocky and axe-bearing, Morgalion's.
     static const std::map<std::string_view, Troop> table = {
         {"elfWarrior.png",
-         {elfSkin, rgb(176, 186, 170), rgb(40, 110, 50), rgb(40, 120, 60), rgb(230, 220, 160),
-          Emblem::Leaf, Head::Hair, Weapon::Spear, Mount::None, 0.9f}},
+         {Legion::Imryth, Cloak::Field, elfSkin, elvenMail, Head::Hair, Weapon::Spear, Mount::None,
+          0.9f}},
         {"elfRider.png",
-         {elfSkin, rgb(176, 186, 170), rgb(40, 110, 50), rgb(40, 120, 60), rgb(230, 220, 160),
-          Emblem::Leaf, Head::Hair, Weapon::Spear, Mount::Horse, 0.9f, rgb(230, 226, 214)}},
+         {Legion::Imryth, Cloak::Field, elfSkin, elvenMail, Head::Hair, Weapon::Spear, Mount::Horse,
+          0.9f, rgb(230, 226, 214)}},
         {"orcWarrior.png",
-         {orcSkin, black, blood, rgb(20, 18, 20), blood, Emblem::Eye, Head::Horned, Weapon::Axe,
+         {Legion::ShadowLords, Cloak::Charge, orcSkin, black, Head::Horned, Weapon::Axe,
           Mount::None, 1.25f}},
         {"orcRider.png",
-         {orcSkin, black, blood, rgb(20, 18, 20), blood, Emblem::Eye, Head::Horned, Weapon::Axe,
+         {Legion::ShadowLords, Cloak::Charge, orcSkin, black, Head::Horned, Weapon::Axe,
           Mount::Wolf, 1.2f, rgb(80, 74, 70)}},
         {"savantorRider.png",
-         {manSkin, rgb(190, 196, 210), rgb(30, 60, 140), rgb(30, 60, 150), rgb(240, 200, 80),
-          Emblem::Star, Head::Helm, Weapon::Spear, Mount::Warhorse, 1.0f, rgb(110, 70, 40)}},
+         {Legion::Savantor, Cloak::Field, manSkin, steel, Head::Helm, Weapon::Spear,
+          Mount::Warhorse, 1.0f, rgb(110, 70, 40)}},
         {"rovaniumRider.png",
-         {manSkin, rgb(180, 180, 190), rgb(110, 40, 120), rgb(110, 40, 130), rgb(240, 240, 240),
-          Emblem::Sun, Head::Helm, Weapon::Sword, Mount::Horse, 1.0f, rgb(60, 44, 34)}},
+         {Legion::Rovanium, Cloak::Field, manSkin, steel, Head::Helm, Weapon::Sword, Mount::Horse,
+          1.0f, rgb(60, 44, 34)}},
         {"rovaniumWarrior.png",
-         {manSkin, rgb(180, 180, 190), rgb(110, 40, 120), rgb(110, 40, 130), rgb(240, 240, 240),
-          Emblem::Sun, Head::Helm, Weapon::Sword, Mount::None, 0.95f}},
+         {Legion::Rovanium, Cloak::Field, manSkin, steel, Head::Helm, Weapon::Sword, Mount::None,
+          0.95f}},
         {"heredachWarrior.png",
-         {manSkin, rgb(160, 120, 70), rgb(120, 70, 30), rgb(130, 80, 30), rgb(240, 220, 150),
-          Emblem::Tower, Head::Helm, Weapon::Axe, Mount::None, 1.45f}},
+         {Legion::Heredach, Cloak::Field, manSkin, steel, Head::Helm, Weapon::Spear, Mount::None,
+          1.1f}},
         {"morgalionWarrior.png",
-         {manSkin, rgb(170, 170, 160), rgb(180, 140, 30), rgb(190, 150, 30), rgb(250, 245, 230),
-          Emblem::Crescent, Head::Helm, Weapon::Spear, Mount::None, 1.1f}},
+         {Legion::Morgalion, Cloak::Field, manSkin, iron, Head::Helm, Weapon::Axe, Mount::None,
+          1.45f}},
         {"shadowRizuCommander.png",
-         {rgb(170, 160, 160), black, blood, rgb(20, 18, 20), blood, Emblem::Eye, Head::Crowned,
+         {Legion::ShadowLords, Cloak::Charge, rgb(170, 160, 160), black, Head::Crowned,
           Weapon::Sword, Mount::None, 1.1f}},
     };
     return table;

@@ -1,15 +1,31 @@
-// Emblems and banners: the marks that tell the legions and the two sides
-// apart on the map.
+// The legions' arms, emblems and banners: the marks that tell the legions
+// and the two sides apart.
 
-#include "assets/generator/map_painters.h"
+#include "assets/generator/heraldry.h"
 
+#include <array>
 #include <cmath>
 
-namespace assets::map {
+namespace assets {
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
+
+// Imryth green and gold, Savantor blue and white, Heredach purple and silver,
+// Rovanium orange and brown, Morgalion teal and cream; the ShadowLords black
+// and blood red.
+const std::array<Arms, 6>& armsTable() {
+    static const std::array<Arms, 6> table = {{
+        {rgb(30, 110, 62), rgb(236, 200, 84), rgb(216, 180, 80), Emblem::Leaf},
+        {rgb(36, 70, 168), rgb(244, 244, 252), rgb(196, 204, 216), Emblem::Star},
+        {rgb(104, 48, 132), rgb(226, 226, 236), rgb(190, 196, 208), Emblem::Crescent},
+        {rgb(222, 128, 30), rgb(86, 44, 18), rgb(176, 120, 60), Emblem::Sun},
+        {rgb(34, 104, 118), rgb(236, 226, 200), rgb(184, 134, 70), Emblem::Tower},
+        {rgb(24, 18, 22), rgb(184, 16, 22), rgb(120, 14, 18), Emblem::Eye},
+    }};
+    return table;
+}
 
 std::vector<Point> starPoints(float cx, float cy, float outer, float inner, int points,
                               float turn) {
@@ -23,6 +39,10 @@ std::vector<Point> starPoints(float cx, float cy, float outer, float inner, int 
 }
 
 } // namespace
+
+const Arms& armsOf(Legion legion) {
+    return armsTable()[static_cast<std::size_t>(legion)];
+}
 
 void drawEmblem(Picture& picture, Emblem emblem, float cx, float cy, float size, Rgba charge,
                 Rgba field) {
@@ -113,4 +133,4 @@ void drawBanner(Picture& picture, float x, float y, float poleHeight, float flag
     fillCircle(picture, x, top - 1.5f, 1.2f, rgb(220, 190, 90));
 }
 
-} // namespace assets::map
+} // namespace assets
