@@ -45,6 +45,7 @@ struct FogPiece {
     FogImage image;
     int dx;
     int dy;
+    friend bool operator==(const FogPiece&, const FogPiece&) = default;
 };
 
 struct FogCover {
