@@ -38,21 +38,50 @@ std::vector<float> shout(double seconds, double pitch, Random& random) {
     return out;
 }
 
+// Takes the edge off a clang's spark: the raw spark is a few samples of
+// bright noise that set the peak level far above the ring that is heard.
+std::vector<float> softened(std::vector<float> clang) {
+    OnePole dull;
+    dull.setLowPass(sampleRate, 5000);
+    for (float& sample : clang)
+        sample = dull.process(sample);
+    return clang;
+}
+
+// Steel sliding along steel: bright noise through a narrow band that rises as
+// the edge runs out, swelling in and dying away.
+std::vector<float> bladeGrind(double seconds, double pitch, Random& random) {
+    std::vector<float> out(static_cast<std::size_t>(seconds * sampleRate));
+    Biquad edge;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double x = static_cast<double>(i) / static_cast<double>(out.size());
+        if (i % 32 == 0) edge.setBandPass(sampleRate, pitch * (1 + 0.5 * x), 6);
+        const double shape = std::sin(3.14159265 * x) * (1 - 0.4 * x);
+        out[i] = static_cast<float>(edge.process(random.noise()) * shape);
+    }
+    normalisePeak(out, 0.8);
+    return out;
+}
+
 } // namespace
 
 Sound engaged() {
     Random random(301);
-    Sound sound = silence(sampleRate, 1.1, true);
-    // Three blows: sword on sword, sword on shield, and a last ring.
-    constexpr std::array<double, 3> times{0.0, 0.16, 0.38};
+    Sound sound = silence(sampleRate, 0.85, true);
+    // Three blows, sword on sword, sword on shield and a last ring, with the
+    // blades grinding together in between: the grind keeps the clash full
+    // between the strikes instead of three clicks in a quiet room.
+    constexpr std::array<double, 3> times{0.0, 0.15, 0.36};
     constexpr std::array<double, 3> pitches{1240, 860, 1480};
     constexpr std::array<double, 3> pans{-0.35, 0.3, 0.0};
     for (std::size_t i = 0; i < times.size(); ++i) {
-        mixInto(sound, metalClang(sampleRate, pitches[i], 0.6, random), times[i] + 0.005, 0.7,
-                pans[i]);
-        mixInto(sound, warDrumHit(sampleRate, 120, 0.05, random), times[i] + 0.005, 0.25, pans[i]);
+        mixInto(sound, softened(metalClang(sampleRate, pitches[i], 1.2, random)), times[i] + 0.005,
+                0.6, pans[i]);
+        mixInto(sound, warDrumHit(sampleRate, 120, 0.05, random), times[i] + 0.005, 0.3, pans[i]);
     }
-    addReverb(sound, {0.5, 0.4, 0.18, 1.0});
+    mixInto(sound, bladeGrind(0.2, 1900, random), 0.04, 0.4, -0.1);
+    mixInto(sound, bladeGrind(0.3, 2500, random), 0.2, 0.35, 0.2);
+    addReverb(sound, {0.4, 0.45, 0.16, 1.0});
     return sound;
 }
 

@@ -79,19 +79,26 @@ Sound summonSorcery() {
 
 Sound pageTurn() {
     Random random(403);
-    const double length = 0.45;
+    const double length = 0.4;
     Sound sound = silence(sampleRate, length, false);
-    // The page's swish sweeps up in brightness as it lifts and drops as it lands,
-    // with a crinkle of paper fibres along the way.
+    // The page's swish sweeps up in brightness as it lifts and drops as it
+    // lands, with a crinkle of paper fibres along the way. Each crinkle is a
+    // tick a few milliseconds long, not a lone sample: single-sample
+    // spikes set the peak level and leave the swish itself too quiet.
     Biquad swish;
+    Biquad fibre;
+    fibre.setBandPass(sampleRate, 4500, 1.2);
+    double tick = 0;
     for (std::size_t i = 0; i < sound.frames(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         const double x = t / length;
         if (i % 32 == 0)
             swish.setBandPass(sampleRate, 1200 + 3800 * std::sin(std::numbers::pi * x), 0.9);
-        const double shape = std::pow(std::sin(std::numbers::pi * x), 2) * (0.6 + 0.4 * x);
-        const double crinkle = random.uniform() < 0.004 ? random.noise() * 3 : 0;
-        sound.left[i] = static_cast<float>(swish.process(random.noise()) * shape + crinkle * shape);
+        const double shape = std::min(1.0, 1.6 * std::sin(std::numbers::pi * x)) * (0.7 + 0.3 * x);
+        if (random.uniform() < 0.0015) tick = random.between(0.5, 1.0);
+        tick *= 0.996;
+        const double crinkle = fibre.process(random.noise()) * tick;
+        sound.left[i] = static_cast<float>((swish.process(random.noise()) + crinkle) * shape);
     }
     return sound;
 }

@@ -18,7 +18,7 @@ namespace {
 // Music sits under the game; effects speak up a little above it. The ceiling
 // leaves room for the encoder's small overshoots.
 constexpr LevelTarget musicLevel{-14.0, -2.0, 5.0};
-constexpr LevelTarget effectLevel{-12.0, -2.0, 8.0};
+constexpr LevelTarget effectLevel{-13.0, -2.0, 10.0};
 constexpr float vorbisQuality = 0.3f;
 
 struct Recipe {

@@ -77,6 +77,18 @@ std::vector<float> limiterGain(const Sound& sound, double ceiling) {
     return gain;
 }
 
+// Holds every sample under `ceiling` with the look-ahead gain.
+void limit(Sound& sound, double ceiling) {
+    const std::vector<float> gain = limiterGain(sound, ceiling);
+    forEachChannel(sound, [&](std::vector<float>& channel) {
+        for (std::size_t i = 0; i < channel.size(); ++i) {
+            // The clamp only catches rounding: the gain already holds the ceiling.
+            const double limited = std::clamp(channel[i] * double{gain[i]}, -ceiling, ceiling);
+            channel[i] = static_cast<float>(limited);
+        }
+    });
+}
+
 double sumOfSquares(const std::vector<float>& samples) {
     double sum = 0;
     for (float sample : samples)
@@ -135,19 +147,21 @@ void master(Sound& sound, const LevelTarget& target) {
     removeRumble(sound);
     if (sound.frames() == 0 || peakDb(sound) < -120) return;
     const double ceiling = fromDb(target.peakDb);
-    // Loud enough for the target, but never press peaks harder than allowed.
-    const double loudnessGain = fromDb(target.rmsDb - rmsDb(sound));
+    // Never press peaks harder than allowed, however quiet that leaves the sound.
     const double peakLimitGain = fromDb(target.peakDb + target.maxLimitDb - peakDb(sound));
-    scale(sound, std::min(loudnessGain, peakLimitGain));
-
-    const std::vector<float> gain = limiterGain(sound, ceiling);
-    forEachChannel(sound, [&](std::vector<float>& channel) {
-        for (std::size_t i = 0; i < channel.size(); ++i) {
-            // The clamp only catches rounding: the gain already holds the ceiling.
-            const double limited = std::clamp(channel[i] * double{gain[i]}, -ceiling, ceiling);
-            channel[i] = static_cast<float>(limited);
-        }
-    });
+    // Limiting takes some loudness away with the peaks, most from sounds
+    // with many sharp attacks: aim again with the shortfall added until the
+    // loudness is on target.
+    const Sound unlimited = sound;
+    double gain = fromDb(target.rmsDb - rmsDb(sound));
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        sound = unlimited;
+        scale(sound, std::min(gain, peakLimitGain));
+        limit(sound, ceiling);
+        const double shortfallDb = target.rmsDb - rmsDb(sound);
+        if (shortfallDb < 0.05 || gain >= peakLimitGain) break;
+        gain *= fromDb(shortfallDb);
+    }
 }
 
 double rmsDb(const Sound& sound) {
