@@ -80,24 +80,109 @@ void tower(Picture& picture, float cx, float base, float width, float height, fl
         window(picture, cx, wy, s);
 }
 
-void paintCitadel(Picture& picture, float cx, float base, float s) {
-    // The crag it stands on.
-    const std::vector<Point> crag = {
-        {cx - 70 * s, base + 45 * s}, {cx - 52 * s, base + 20 * s}, {cx - 46 * s, base + 12 * s},
-        {cx - 38 * s, base - 2 * s},  {cx - 10 * s, base - 6 * s},  {cx + 30 * s, base - 3 * s},
-        {cx + 40 * s, base + 6 * s},  {cx + 47 * s, base + 5 * s},  {cx + 58 * s, base + 22 * s},
-        {cx + 66 * s, base + 26 * s}, {cx + 80 * s, base + 45 * s}};
-    fillPolygon(picture, crag, rgb(22, 14, 18));
-    // Sunset light on the right-hand faces of the rock.
-    fillPolygon(picture,
-                {{cx + 30 * s, base - 3 * s},
-                 {cx + 40 * s, base + 6 * s},
-                 {cx + 47 * s, base + 5 * s},
-                 {cx + 58 * s, base + 22 * s},
-                 {cx + 66 * s, base + 26 * s},
-                 {cx + 52 * s, base + 28 * s},
-                 {cx + 24 * s, base + 4 * s}},
-                rgb(120, 40, 30, 140), 3.0f);
+// The crag's outline: a flat top for the citadel and two ragged flanks
+// stepping down in ledges to the foothills.
+std::vector<Point> cragOutline(float cx, float base, float s) {
+    std::vector<Point> outline;
+    const int steps = 16;
+    for (int i = steps; i >= 0; --i) { // left flank, from the foot up
+        const float t = static_cast<float>(i) / steps;
+        const float jag = (fbm(t * 5.0f, 0.3f, 611, 3) - 0.5f) * 14.0f * s;
+        const float ledge = (i % 4 == 1) ? -4.0f * s : 0.0f;
+        outline.push_back(
+            {cx - 40 * s - 42 * s * std::pow(t, 0.8f) + jag + ledge, base - 3 * s + 56 * s * t});
+    }
+    for (int i = 0; i <= 6; ++i) { // the top, a little uneven
+        const float t = static_cast<float>(i) / 6;
+        outline.push_back({cx - 40 * s + 78 * s * t, base - 4 * s + 3 * s * std::sin(t * 9.0f)});
+    }
+    for (int i = 0; i <= steps; ++i) { // right flank, down to the foot
+        const float t = static_cast<float>(i) / steps;
+        const float jag = (fbm(t * 5.0f, 0.7f, 612, 3) - 0.5f) * 14.0f * s;
+        const float ledge = (i % 5 == 2) ? 5.0f * s : 0.0f;
+        outline.push_back(
+            {cx + 38 * s + 50 * s * std::pow(t, 0.9f) + jag + ledge, base - 1 * s + 54 * s * t});
+    }
+    return outline;
+}
+
+// Rough rock under the moon (upper left, where `moonX` lies): broken facets
+// lit on the side facing it, cracks and strata, a rim of sunset on the far
+// edges and mist gathering at the foot.
+void paintCrag(Picture& picture, float cx, float base, float s, float moonX) {
+    Picture mask = transparentPicture(picture.width(), picture.height());
+    const std::vector<Point> outline = cragOutline(cx, base, s);
+    fillPolygon(mask, outline, rgb(255, 255, 255), 1.2f);
+    const float feature = 11.0f * s, top = base - 6 * s, foot = base + 54 * s;
+    const Rgba shadow = rgb(20, 12, 20), moonlit = rgb(96, 78, 100), sunset = rgb(170, 62, 40);
+    const int x0 = std::max(0, static_cast<int>(cx - 95 * s));
+    const int x1 = std::min(picture.width(), static_cast<int>(cx + 100 * s));
+    const int y0 = std::max(0, static_cast<int>(top - 2 * s));
+    const int y1 = std::min(picture.height(), static_cast<int>(foot + 2 * s));
+    const float fromMoon = moonX < cx ? -1.0f : 1.0f;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const float coverage = mask.at(x, y).a / 255.0f;
+            if (coverage <= 0) continue;
+            const float fx = x / feature, fy = y / feature;
+            const float h = fbm(fx, fy, 620, 4);
+            // Facets: the height falls away toward the moon on lit faces.
+            const float towardMoon = fbm(fx + fromMoon * 0.35f, fy - 0.25f, 620, 4);
+            const float facet = std::clamp((h - towardMoon) * 4.0f, -1.0f, 1.0f);
+            // The whole crag turns from the moon toward the far side.
+            const float across = (x - cx) / (80 * s) * fromMoon;
+            float light = std::clamp(0.4f + 0.3f * facet + 0.5f * across, 0.0f, 1.0f);
+            // Cracks where a ridged noise folds over, strata along the rows.
+            const float ridge = 1.0f - std::abs(2.0f * fbm(fx * 2.2f, fy * 0.6f, 630, 3) - 1.0f);
+            const float strata = std::sin(y / (2.3f * s) + 6.0f * h);
+            light *= 1.0f - 0.45f * smoothstep(0.95f, 0.995f, ridge);
+            light *= 0.9f + 0.1f * strata;
+            Rgba colour = mix(shadow, moonlit, light * light);
+            colour = scaled(colour, 0.92f + 0.16f * fbm(x / (2.5f * s), y / (2.5f * s), 640, 2));
+            // The sunset behind catches the far edges of the rock.
+            const float rim = std::clamp(-across, 0.0f, 1.0f) * smoothstep(0.3f, -0.6f, facet);
+            colour = mix(colour, sunset, 0.35f * rim * rim);
+            // Mist in the hollow at the foot.
+            const float mist = smoothstep(base + 20 * s, foot, static_cast<float>(y));
+            colour = mix(colour, rgb(40, 22, 34), 0.7f * mist);
+            blend(picture, x, y, colour, coverage);
+        }
+    }
+}
+
+// The road from the foothills to the gate, climbing in switchbacks, with a
+// torch burning at each turn.
+void paintPath(Picture& picture, float cx, float base, float s) {
+    const std::vector<Point> turns = {{cx - 62 * s, base + 52 * s},
+                                      {cx + 30 * s, base + 36 * s},
+                                      {cx - 30 * s, base + 20 * s},
+                                      {cx + 14 * s, base + 8 * s},
+                                      {cx, base - 2 * s}};
+    for (std::size_t i = 0; i + 1 < turns.size(); ++i) {
+        const Point a = turns[i], b = turns[i + 1];
+        const float width = s * (1.8f - 0.25f * static_cast<float>(i));
+        // Each leg sags a little across the face of the rock.
+        Point previous = a;
+        for (int step = 1; step <= 8; ++step) {
+            const float t = static_cast<float>(step) / 8;
+            const Point next{a.x + (b.x - a.x) * t,
+                             a.y + (b.y - a.y) * t + 2.5f * s * std::sin(3.14159f * t)};
+            // The cut in the rock below the road, then the beaten track.
+            drawLine(picture, {previous.x, previous.y + width * 0.7f},
+                     {next.x, next.y + width * 0.7f}, width, rgb(12, 6, 10, 110));
+            drawLine(picture, previous, next, width, rgb(104, 82, 90, 110));
+            previous = next;
+        }
+    }
+    for (std::size_t i = 1; i + 1 < turns.size(); ++i) {
+        radialGlow(picture, turns[i].x, turns[i].y - 2 * s, 6 * s, rgb(255, 150, 50, 150));
+        fillCircle(picture, turns[i].x, turns[i].y - 2 * s, 0.8f * s, rgb(255, 220, 140));
+    }
+}
+
+void paintCitadel(Picture& picture, float cx, float base, float s, float moonX) {
+    paintCrag(picture, cx, base, s, moonX);
+    paintPath(picture, cx, base, s);
     // Curtain wall, then the towers from the back.
     fillRect(picture, cx - 34 * s, base - 16 * s, cx + 34 * s, base - 2 * s, rgb(30, 22, 30));
     for (float mx = cx - 34 * s; mx < cx + 34 * s; mx += 4 * s)
@@ -115,12 +200,14 @@ Picture paintSplash(const Entry& entry, const PaintContext& context) {
     const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
     const float s = w / 800.0f;
     paintSky(picture, h * 0.7f);
-    radialGlow(picture, w * 0.22f, h * 0.45f, w * 0.12f, rgb(255, 220, 190, 120));
-    fillCircle(picture, w * 0.22f, h * 0.45f, w * 0.035f, rgb(250, 232, 205), 1.5f);
-    fillCircle(picture, w * 0.212f, h * 0.442f, w * 0.03f, rgb(255, 245, 225, 120), 4.0f);
+    const float moonX = w * 0.22f, moonY = h * 0.45f;
+    radialGlow(picture, moonX, moonY, w * 0.12f, rgb(255, 220, 190, 120));
+    fillCircle(picture, moonX, moonY, w * 0.035f, rgb(250, 232, 205), 1.5f);
+    fillCircle(picture, moonX - w * 0.008f, moonY - h * 0.008f, w * 0.03f, rgb(255, 245, 225, 120),
+               4.0f);
     paintRange(picture, h * 0.6f, h * 0.12f, w * 0.25f, rgb(70, 32, 52), rgb(200, 80, 60), 601);
     paintRange(picture, h * 0.72f, h * 0.1f, w * 0.18f, rgb(40, 20, 30), rgb(170, 60, 40), 602);
-    paintCitadel(picture, w * 0.66f, h * 0.73f, s * 1.6f);
+    paintCitadel(picture, w * 0.66f, h * 0.73f, s * 1.6f, moonX);
     paintRange(picture, h * 0.9f, h * 0.06f, w * 0.12f, rgb(16, 10, 14), rgb(90, 30, 25), 603);
     vignette(picture, 0.7f);
 
