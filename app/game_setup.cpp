@@ -76,3 +76,12 @@ void TGameSetup::drawNotVisitedMini(media::Media& m, int x, int y) const {
 void TGameSetup::drawVisitedMini(media::Media& m, int x, int y) const {
     m.drawImage(visitedMini, static_cast<float>(x), static_cast<float>(y), 0);
 }
+
+void TGameSetup::nextPhase() {
+    if (currentPhase == 6) {
+        currentPhase = 1;
+        ++currentTurn;
+    } else {
+        ++currentPhase;
+    }
+}

@@ -1,0 +1,252 @@
+#include "tests/ui/screen_fixture.h"
+#include "ui/prompt_buttons.h"
+#include "ui/story_panels.h"
+
+#include <gtest/gtest.h>
+
+using namespace screen_test;
+
+namespace {
+
+// Bounding box of the pixels that differ between two frames, or none.
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+};
+
+Box differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                int width) {
+    Box box;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        const int x = static_cast<int>(i) % width;
+        const int y = static_cast<int>(i) / width;
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y);
+    }
+    return box;
+}
+
+} // namespace
+
+TEST(GameText, InfoLinesStartLeftOfTheCentreByTheirLength) {
+    Screen screen;
+    Game& game = screen.game();
+    drawFrame(game, 1, 1, 0);
+    const auto blank = screen.frame();
+    struct Case {
+        int length;
+        int lineTop; // the line's place below the centre
+    };
+    for (const Case c : {Case{10, -12}, Case{0, -12}, Case{20, -12}}) {
+        SCOPED_TRACE(c.length);
+        game.gameText.infoBoxTxt = "WWWWWWWWWW";
+        game.gameText.infoBoxTxtLength = c.length;
+        drawFrame(game, 1, 1, 0);
+        const Box box = differences(blank, screen.frame(), 800);
+        ASSERT_FALSE(box.empty());
+        // The outline reaches one pixel left of the line's start at
+        // 400 - length x 3.5; a glyph's side bearing may add a pixel or two.
+        const int start = 400 - c.length * 7 / 2;
+        EXPECT_GE(box.left, start - 1);
+        EXPECT_LE(box.left, start + 2);
+        EXPECT_GE(box.top, 300 + c.lineTop - 1);
+    }
+    game.gameText.infoBoxTxt.clear();
+    game.gameText.infoBoxTxt2 = "WWWW";
+    game.gameText.infoBoxTxt2Length = 4;
+    drawFrame(game, 1, 1, 0);
+    const Box second = differences(blank, screen.frame(), 800);
+    EXPECT_GE(second.left, 400 - 14 - 1);
+    EXPECT_LE(second.left, 400 - 14 + 2);
+    EXPECT_GE(second.top, 300 + 6);
+}
+
+TEST(GameText, HudLinesSitInTheTopLeftCornerWithTheStatusWordRightOfTheFifth) {
+    struct Case {
+        std::string TGameText::*line;
+        int x, y;
+    };
+    const Case cases[] = {{&TGameText::txt1, 3, 2},
+                          {&TGameText::txt2, 3, 18},
+                          {&TGameText::txt3, 3, 34},
+                          {&TGameText::txt5, 3, 50},
+                          {&TGameText::txt4, 218, 50}};
+    Screen screen;
+    Game& game = screen.game();
+    drawFrame(game, 1, 0, 0);
+    const auto blank = screen.frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x * 1000 + c.y);
+        game.gameText.*c.line = "HHHH";
+        drawFrame(game, 1, 0, 0);
+        const Box box = differences(blank, screen.frame(), 800);
+        game.gameText.*c.line = "";
+        ASSERT_FALSE(box.empty());
+        EXPECT_GE(box.left, c.x - 1);
+        EXPECT_LE(box.left, c.x + 2);
+        EXPECT_GE(box.top, c.y - 1);
+        EXPECT_LE(box.bottom, c.y + 20);
+    }
+}
+
+TEST(GameText, ClearTxtEmptiesTheHudLinesAndPresentsButKeepsTheMessage) {
+    Screen screen(800, 600, false, media::Raster::Discard);
+    TGameText& text = screen.game().gameText;
+    text.txt1 = text.txt2 = text.txt3 = text.txt4 = text.txt5 = "line";
+    text.infoBoxTxt = "kept";
+    text.infoBoxTxtLength = 4;
+    const auto frames = screen.media().framesPresented();
+    text.clearTxt(screen.media());
+    EXPECT_EQ(text.txt1 + text.txt2 + text.txt3 + text.txt4 + text.txt5, "");
+    EXPECT_EQ(text.infoBoxTxt, "kept");
+    EXPECT_EQ(text.infoBoxTxtLength, 4);
+    EXPECT_EQ(screen.media().framesPresented(), frames + 1);
+}
+
+TEST(PromptButtons, CoverExactlyTheClickAreasAndTheirLabelsFit) {
+    for (const PromptButtons prompt : {PromptButtons::march, PromptButtons::garrison}) {
+        Screen screen;
+        Game& game = screen.game();
+        game.promptButtons = prompt;
+        drawFrame(game, 1, 0, 0);
+        const auto shown = screen.frame();
+        game.promptButtons = PromptButtons::none;
+        drawFrame(game, 1, 0, 0);
+        const auto hidden = screen.frame();
+        const auto differs = [&](int x, int y) {
+            const std::size_t i = static_cast<std::size_t>(y * 800 + x);
+            return shown[i] != hidden[i];
+        };
+        selectFont(game, game.fonts.title);
+        for (const PromptButton& button : promptButtonsOf(prompt)) {
+            SCOPED_TRACE(button.label);
+            // The corners of each plate are drawn...
+            EXPECT_TRUE(differs(button.left, promptButtonTop));
+            EXPECT_TRUE(differs(button.right, promptButtonBottom));
+            // ...and the label stays inside it.
+            EXPECT_LE(screen.media().textWidth(button.label), button.right - button.left - 1);
+        }
+        EXPECT_EQ(std::string(promptButtonsOf(prompt)[0].label).empty(), false);
+    }
+    const auto march = promptButtonsOf(PromptButtons::march);
+    EXPECT_EQ(march[0].left, 10);
+    EXPECT_EQ(march[0].right, 70);
+    EXPECT_EQ(march[1].left, 75);
+    EXPECT_EQ(march[1].right, 135);
+    EXPECT_EQ(march[2].left, 140);
+    EXPECT_EQ(march[2].right, 195);
+}
+
+TEST(StoryPanels, SpeechesByScenario) {
+    EXPECT_EQ(introductionPart1Lines(0)[0], "Zaressth: Now my Generals, unleash the hordes on");
+    EXPECT_EQ(introductionPart1Lines(1)[4], "forces of Galanor to catch us!");
+    EXPECT_EQ(introductionPart1Lines(2)[0], "");
+    EXPECT_EQ(introductionPart2Lines(0)[5], "forces if we hope to withstand this onslaught!");
+    EXPECT_EQ(introductionPart2Lines(1)[6], "Our scouts have indicated he has headed North.");
+    EXPECT_EQ(defeatLines()[5], "Thronewarden!!");
+    EXPECT_EQ(victoryLines(0, 1)[5], "he has a chance to regroup.");
+    EXPECT_EQ(victoryLines(0, 0)[6], "peoples of Galanor!");
+    EXPECT_EQ(victoryLines(1, 1)[0], "Yarthros: Victory is ours!!  The ShadowLords");
+}
+
+TEST(StoryPanels, ResultWordFadesInByItsStepThenStaysAtExactlyOne) {
+    struct Case {
+        const char* name;
+        int TGameSetup::*flag;
+        float step;
+    };
+    for (const Case& c : {Case{"defeat", &TGameSetup::showSLVictory, 0.02f},
+                          Case{"victory", &TGameSetup::showGLVictory, 0.025f}}) {
+        SCOPED_TRACE(c.name);
+        Screen screen(800, 600, false, media::Raster::Discard);
+        Game& game = screen.game();
+        TGameSetup& setup = game.gameSetup;
+        setup.*c.flag = 1;
+        setup.alphaValue = 0.0f;
+        float previous = setup.alphaValue;
+        int frames = 0;
+        while (setup.alphaValue < 1.0f && frames < 100) {
+            drawFrame(game, 0, 0, 0);
+            EXPECT_NEAR(setup.alphaValue - previous, c.step, 1e-5f);
+            previous = setup.alphaValue;
+            ++frames;
+        }
+        EXPECT_NEAR(frames, static_cast<int>(1.0f / c.step + 0.5f), 1);
+        // The first frame that finds the fade done shows the speech and pins
+        // the value to exactly 1.
+        drawFrame(game, 0, 0, 0);
+        EXPECT_EQ(setup.alphaValue, 1.0f);
+        drawFrame(game, 0, 0, 0);
+        EXPECT_EQ(setup.alphaValue, 1.0f);
+    }
+}
+
+TEST(StoryPanels, IntroductionAndVictoryBothShowWithVictoryOnTop) {
+    Screen screen;
+    Game& game = screen.game();
+    game.gameSetup.alphaValue = 1.0f;
+    game.gameSetup.introductionPrt1 = 1;
+    game.gameSetup.showGLVictory = 1;
+    drawFrame(game, 1, 0, 0);
+    // The victory portrait at 0.85 over the introduction's at 0.85.
+    const Rgba under = overBlack(imagePixel(game.gameSetup.photo2, 20, 20), 0.85f);
+    const Rgba over = imagePixel(game.gameSetup.photo9, 20, 20);
+    const float a = static_cast<float>(over.a) / 255.0f * 0.85f;
+    const auto mix = [a](int top, int bottom) {
+        return static_cast<int>(static_cast<float>(top) * a +
+                                static_cast<float>(bottom) * (1.0f - a) + 0.5f);
+    };
+    EXPECT_RGB_NEAR(screen.at(400 - 250 + 20, 300 - 100 + 20),
+                    (Rgba{mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), 255}),
+                    3);
+}
+
+TEST(StoryPanels, PortraitIsDrawnAtItsPlaceAtPictureOpacity) {
+    for (const Point size : {Point{800, 600}, Point{1024, 768}}) {
+        Screen screen(size.x, size.y);
+        Game& game = screen.game();
+        game.gameSetup.introductionPrt1 = 1;
+        drawFrame(game, 1, 0, 0);
+        const media::Image& portrait = game.gameSetup.photo2;
+        const int left = size.x / 2 - 250;
+        const int top = size.y / 2 - 100;
+        EXPECT_RGB_NEAR(screen.at(left + 20, top + 20),
+                        overBlack(imagePixel(portrait, 20, 20), 0.85f), 2);
+    }
+}
+
+TEST(GameHooks, TerrainDescriptionFillsTheFirstTwoHudLines) {
+    Screen screen(800, 600, true, media::Raster::Discard);
+    Game& game = screen.game();
+    game.gameText.txt4 = "stale";
+    describeTerrain(game, 112, 114, 0, 0);
+    const TerrainDescription expected = terrainDescription(game, 112, 114);
+    EXPECT_FALSE(expected.txt1.empty());
+    EXPECT_EQ(game.gameText.txt1, expected.txt1);
+    EXPECT_EQ(game.gameText.txt2, expected.txt2);
+    EXPECT_EQ(game.gameText.txt4, "");
+}
+
+TEST(GameHooks, MobilisationIsAnnouncedInTheBoxForTwoAndAHalfSeconds) {
+    Screen screen(800, 600, false, media::Raster::Discard);
+    Game& game = screen.game();
+    TGalanor& hidden = TGalanor::Create(game);
+    hidden.name = "Olphid";
+    hidden.tribe = "Imryth";
+    hidden.x = 112;
+    hidden.y = 114;
+    hidden.alive = 1;
+    hidden.warriors = 120;
+    hidden.riders = 40;
+    game.selector.arrowLeftHighlight = 0.3f;
+    const std::uint32_t before = screen.media().millisecs();
+    mobiliseAt(game, 112, 114);
+    EXPECT_GE(screen.media().millisecs() - before, 2500u);
+    EXPECT_EQ(game.selector.arrowLeftHighlight, 0.0f);
+    EXPECT_EQ(hidden.visible, 1);
+    // Told once, then the box is free again.
+    EXPECT_EQ(game.gameText.infoBoxTxt, "");
+}

@@ -1,0 +1,157 @@
+#include "ui/status_screen.h"
+
+#include "app/game.h"
+#include "app/phases.h"
+#include "ui/frame_renderer.h"
+
+namespace {
+
+constexpr float panelOpacity = 0.975f;
+// The fortress list runs down in columns of names 20 pixels apart.
+constexpr int listRowHeight = 20;
+constexpr int listColumnWidth = 100;
+constexpr int listLeft = -325;
+constexpr int listTop = -80;
+constexpr int listBottom = 140;
+
+// The main menu as it stands, behind the status panel before the first turn
+// has got under way.
+void drawMenuBackdrop(Game& game) {
+    media::Media& m = game.media;
+    const menuSelector& menu = game.mainMenu;
+    const float cx = static_cast<float>(game.screenCentreX);
+    const float cy = static_cast<float>(game.screenCentreY);
+    m.drawImage(game.gameSetup.xRes == 800 ? menu.background : menu.background1024, 0, 0, 0);
+    m.drawImage(menu.title, cx - 200, cy - 275, 0);
+    struct Item {
+        const media::Image& image;
+        int frame;
+        int dy;
+    };
+    const Item items[] = {{menu.startGame, menu.startGameFrame, -125},
+                          {menu.loadGame, menu.loadGameFrame, -75},
+                          {menu.difficulty, menu.difficultyFrame, -25},
+                          {menu.graphicOptions, menu.graphicOptionsFrame, 25},
+                          {menu.defineKeys, menu.defineKeysFrame, 75},
+                          {menu.instructions, menu.instructionFrame, 125},
+                          {menu.about, menu.aboutFrame, 175},
+                          {menu.quit, menu.quitFrame, 225}};
+    for (const Item& item : items)
+        m.drawImage(item.image, cx - 100, cy + static_cast<float>(item.dy), item.frame);
+    m.drawImage(menu.diffLevel, cx + 175, cy - 25, menu.diffLevelFrame);
+    m.setAlpha(0.3f);
+    m.drawImage(menu.menuHighLight, cx + 165, cy - 28, 0);
+    m.setAlpha(1.0f);
+}
+
+// The game as it stands once play has begun; the menu before that.
+void drawBackdrop(Game& game) {
+    const TGameSetup& setup = game.gameSetup;
+    if ((setup.currentTurn > 0 && setup.currentPhase > 1) || setup.currentTurn > 1) {
+        drawFrame(game, 0, 0, 0);
+    } else {
+        game.media.cls();
+        drawMenuBackdrop(game);
+    }
+}
+
+struct Writer {
+    Game& game;
+    int cx, cy;
+
+    void black(const std::string& text, int dx, int dy) const {
+        game.media.setColour(0, 0, 0);
+        game.media.drawText(text, static_cast<float>(cx + dx), static_cast<float>(cy + dy));
+    }
+    void red(const std::string& text, int dx, int dy) const {
+        game.media.setColour(255, 0, 0);
+        game.media.drawText(text, static_cast<float>(cx + dx), static_cast<float>(cy + dy));
+    }
+    void white(const std::string& text, int dx, int dy) const {
+        drawOutline(game, text, cx + dx, cy + dy, 255, 255, 255);
+        game.media.drawText(text, static_cast<float>(cx + dx), static_cast<float>(cy + dy));
+    }
+    // Held by the player in outlined white, by the enemy in black.
+    void owned(const std::string& text, int galanorOwned, int dx, int dy) const {
+        if (galanorOwned == 1) {
+            white(text, dx, dy);
+        } else {
+            black(text, dx, dy);
+        }
+    }
+};
+
+void drawStatus(Game& game) {
+    const TGameSetup& setup = game.gameSetup;
+    const std::string turn = std::to_string(setup.currentTurn);
+    const Writer write{game, game.screenCentreX, game.screenCentreY};
+
+    write.red("Turn: " + turn + " of " + std::to_string(setup.turns) +
+                  "     Phase: " + phaseName(game, setup.currentPhase),
+              -325, -225);
+    write.red("Player: " + setup.ourName + "     Level: " + difficultyName(setup.level), -325,
+              -205);
+    write.red("Total Losses: ", -325, -185);
+
+    write.black(setup.enemyName + ": ", -325, -170);
+    write.black(std::to_string(setup.totalSLWarriorLosses) + " Warriors", -225, -170);
+    write.black(std::to_string(setup.totalSLRiderLosses) + " Riders", -225, -155);
+    write.white(setup.ourName + ": ", -325, -140);
+    write.white(std::to_string(setup.totalGWarriorLosses) + " Warriors", -225, -140);
+    write.white(std::to_string(setup.totalGRiderLosses) + " Riders", -225, -125);
+
+    write.black("Fortress Control", -325, -100);
+    int row = 0;
+    for (const TFortress& fortress : game.fortresses) {
+        const TPoint place = fortressListPosition(row++);
+        write.owned(fortress.name, fortress.galanorOwned, place.x, place.y);
+    }
+
+    write.black("Rune Ring Control", -325, 160);
+    int own = 0;
+    int enemy = 0;
+    for (const TRuneRing& ring : game.runeRings) {
+        if (ring.galanorOwned == 1) {
+            ++own;
+        } else {
+            ++enemy;
+        }
+    }
+    write.black(setup.enemyName + ": ", -325, 175);
+    write.black(std::to_string(enemy), -225, 175);
+    write.white(setup.ourName + ": ", -325, 190);
+    write.white(std::to_string(own), -225, 190);
+}
+
+} // namespace
+
+TPoint fortressListPosition(int i) {
+    // A column ends where the next name would reach 140 below the centre.
+    const int perColumn = (listBottom - listTop + listRowHeight - 1) / listRowHeight;
+    return {listLeft + i / perColumn * listColumnWidth, listTop + i % perColumn * listRowHeight};
+}
+
+void showStatusScreen(Game& game) {
+    media::Media& m = game.media;
+    const TGameSetup& setup = game.gameSetup;
+    const float px = setup.xRes == 1024 ? 150.0f : 30.0f;
+    const float py = setup.yRes == 768 ? 110.0f : 30.0f;
+    for (;;) {
+        drawBackdrop(game);
+        m.showPointer();
+        m.setAlpha(panelOpacity);
+        m.drawImage(game.gameText.infoScreen, px, py, 0);
+        m.setAlpha(1.0f);
+        drawStatus(game);
+        m.drawImage(setup.okIntroButton, static_cast<float>(game.screenCentreX - 10),
+                    static_cast<float>(game.screenCentreY + 240), 0);
+        m.flip(-1);
+        const int character = m.getKey();
+        const bool clicked = m.mouseHit(1) != 0;
+        const bool button = m.joyDown(0, 0) != 0;
+        m.setColour(255, 255, 255);
+        // Characters 1 to 8 (backspace and the like) do not close the screen.
+        if (character >= 9 || clicked || button || m.closeRequested()) break;
+    }
+    m.hidePointer();
+}
