@@ -36,8 +36,14 @@ TPoint neighbourOffset(const TGameSetup& setup, Direction direction);
 // (and for Direction::None).
 int moveInDirection(TSLClass& piece, const TGameSetup& setup, Direction direction);
 
+// What a step of `unit` in `direction` costs: the terrain cost of the
+// neighbour for `side` (as terrainMoveCost), or 99 when the unit's move
+// operation would refuse the step. The column-0 tiles of odd rows are on the
+// map but no piece ever stands on them, so a step there must not be paid for.
+int stepCost(Game& game, const TSLClass& unit, Direction direction, int side);
+
 // Sets each of the cursor's six arrow highlights to 0.3 when `currentUnit`
-// can pay for the step that way and to 0 otherwise.
+// can make and pay for the step that way (stepCost) and to 0 otherwise.
 void updateMoveArrows(Game& game);
 
 // Gives `currentUnit` the height of the hex it stands on as its sight bonus.

@@ -1,0 +1,74 @@
+#include "rules/stacking.h"
+
+#include "app/game.h"
+#include "rules/current_pieces.h"
+
+#include <algorithm>
+
+namespace {
+
+// Calls `change` for every visible living unit of the list at (x, y).
+template <typename Unit, typename Change>
+void forStack(std::vector<Unit>& units, int x, int y, Change change) {
+    for (Unit& unit : units) {
+        if (unit.x == x && unit.y == y && unit.visible == 1 && unit.alive == 1) change(unit);
+    }
+}
+
+template <typename Unit> void cycleStack(std::vector<Unit>& units, int x, int y, int count) {
+    forStack(units, x, y,
+             [count](Unit& unit) { unit.z = unit.z == 0 ? count - 1 : std::max(unit.z - 1, 0); });
+}
+
+template <typename Unit>
+void shiftStack(std::vector<Unit>& units, int x, int y, int exceptIndex, int mode) {
+    forStack(units, x, y, [exceptIndex, mode](Unit& unit) {
+        if (unit.index == exceptIndex) return;
+        if (mode == 0) {
+            ++unit.z;
+        } else if (mode == 1) {
+            unit.z = std::max(unit.z - 1, 0);
+        }
+    });
+}
+
+template <typename Unit>
+void closeGap(std::vector<Unit>& units, int x, int y, int z, int exceptIndex) {
+    forStack(units, x, y, [z, exceptIndex](Unit& unit) {
+        if (unit.index != exceptIndex && unit.z > z) unit.z = std::max(unit.z - 1, 0);
+    });
+}
+
+} // namespace
+
+void cycleGalanorStack(Game& game, int x, int y, int count) {
+    cycleStack(game.galanors, x, y, count);
+}
+
+void cycleShadowRizuStack(Game& game, int x, int y, int count) {
+    cycleStack(game.shadowRizus, x, y, count);
+}
+
+void shiftGalanorStack(Game& game, int x, int y, int exceptIndex, int mode) {
+    shiftStack(game.galanors, x, y, exceptIndex, mode);
+}
+
+void shiftShadowRizuStack(Game& game, int x, int y, int exceptIndex, int mode) {
+    shiftStack(game.shadowRizus, x, y, exceptIndex, mode);
+}
+
+void closeStackGap(Game& game, int x, int y, int z, int exceptIndex, int side) {
+    if (side == 1) {
+        closeGap(game.galanors, x, y, z, exceptIndex);
+    } else {
+        closeGap(game.shadowRizus, x, y, z, exceptIndex);
+    }
+}
+
+void endAttackSelection(Game& game, int x, int y, int index) {
+    if (TGalanor* unit = currentGalanor(game)) unit->active = 0;
+    game.selector.unitSelected = 0;
+    game.gameText.clearTxt(game.media);
+    shiftGalanorStack(game, x, y, index, 0);
+    game.selector.clearMoveArrows();
+}
