@@ -13,6 +13,8 @@ enum class PromptButtons { none, march, garrison };
 
 struct PromptButton {
     int left, right; // inclusive click bounds
+    // The answer's character, a colon and its word: a click answers the
+    // first character.
     const char* label;
 };
 

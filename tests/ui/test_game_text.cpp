@@ -131,6 +131,13 @@ TEST(PromptButtons, CoverExactlyTheClickAreasAndTheirLabelsFit) {
         }
         EXPECT_EQ(std::string(promptButtonsOf(prompt)[0].label).empty(), false);
     }
+    // A click answers the label's first character, in the prompts' order.
+    std::string answers;
+    for (const PromptButton& button : promptButtonsOf(PromptButtons::march))
+        answers += button.label[0];
+    for (const PromptButton& button : promptButtonsOf(PromptButtons::garrison))
+        answers += button.label[0];
+    EXPECT_EQ(answers, "102012");
     const auto march = promptButtonsOf(PromptButtons::march);
     EXPECT_EQ(march[0].left, 10);
     EXPECT_EQ(march[0].right, 70);
