@@ -9,5 +9,9 @@ struct Game;
 // leaves the game or closes the window.
 void endOfTurn(Game& game);
 
+// The middle hex (column 15, row 14), where the cursor rests between phases.
+inline constexpr int middleHexX = 840;
+inline constexpr int middleHexY = 798;
+
 // Walks the cursor back to the middle hex, one plain frame and 100 ms a step.
 void glideToMiddle(Game& game);

@@ -1,17 +1,19 @@
 #include "app/startup.h"
 
+#include "app/campaign_start.h"
 #include "app/game.h"
+#include "app/game_opening.h"
+#include "app/player_turn.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
 #include "world/piece_readers.h"
 #include "world/transitions.h"
+#include "world/visibility.h"
 
 namespace {
 
 constexpr int splashMilliseconds = 4000;
 constexpr int refreshRate = 60;
-// What the main menu hands back.
-constexpr int frontEndQuit = 2;
 
 } // namespace
 
@@ -73,21 +75,32 @@ void showSplash(Game& game) {
 
 void runGameCycles(Game& game) {
     media::Media& m = game.media;
+    TGameSetup& setup = game.gameSetup;
     for (;;) {
         game.music.musicChoice = -1;
         m.playSound(game.music.tracks[1], game.musicChannels[1]);
         rememberInitialPointer(game);
-        game.gameSetup.quit = 0;
+        setup.quit = 0;
 
-        // The main menu is not built yet: every cycle takes its Quit choice.
-        const int choice = frontEndQuit;
-        if (choice == frontEndQuit) {
-            m.pauseChannel(game.musicChannels[1]);
-            game.gameSetup.quit = 1;
-            m.closeGraphics();
-            return;
-        }
+        // Until the main menu is built, every cycle starts a campaign at the
+        // settings file's level, as the menu's Start Game will.
+        const FrontEndChoice choice = setup.missingStartupFiles == 0 && startCampaign(game) == 1
+                                          ? FrontEndChoice::NewGame
+                                          : FrontEndChoice::Quit;
+        m.flushKeys();
+        // Not built yet: a new game gets the difficulty handicap here.
+        if (choice == FrontEndChoice::NewGame || setup.level == 1) revealAllForBeginner(game);
+        if (choice == FrontEndChoice::Quit || m.closeRequested()) break;
+
+        openGame(game, choice);
+        m.pauseChannel(game.musicChannels[1]);
+        playerTurn(game);
+        // Closing the window ends the program wherever the game stands.
+        if (m.closeRequested()) break;
     }
+    m.pauseChannel(game.musicChannels[1]);
+    setup.quit = 1;
+    m.closeGraphics();
 }
 
 int runProgram(media::Media& media) {

@@ -190,9 +190,10 @@ TEST(Splash, ShowsThePictureOfTheResolution) {
     }
 }
 
-TEST(GameCycle, QuitClosesTheDisplayAndStopsTheTitleMusic) {
+TEST(GameCycle, MissingFilesQuitCloseTheDisplayAndStopTheTitleMusic) {
     TempDir dir;
     writeStartupFiles(dir);
+    std::filesystem::remove(dir.path() / "terrain.map");
     auto media = headlessMedia(dir.path());
     Game game(*media);
     startUp(game);

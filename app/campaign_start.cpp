@@ -1,0 +1,27 @@
+#include "app/campaign_start.h"
+
+#include "app/game.h"
+#include "world/map_reader.h"
+#include "world/scenario_loader.h"
+#include "world/transitions.h"
+
+int startCampaign(Game& game) {
+    TGameSetup& setup = game.gameSetup;
+    media::Media& m = game.media;
+    // The difficulty is the one chosen before the game, not the file's.
+    const int level = setup.level;
+    const bool mapsThere = m.fileType("region.map") == media::FileType::File &&
+                           m.fileType("terrain.map") == media::FileType::File;
+    if (!mapsThere || loadGameFiles(game, "gameInfo.unit", "galanor.unit", "TWarden.unit",
+                                    "fortress.unit", "runeRing.unit", 0) == 0) {
+        setup.missingStartupFiles = 1;
+        return 0;
+    }
+    setup.level = level;
+    setup.campaignMode = 1;
+    setup.scenario = 0;
+    // A campaign from the first scenario lays the map out afresh.
+    loadMapFiles(game, "terrain.map", "region.map");
+    buildTransitions(game, "terrain.map");
+    return 1;
+}

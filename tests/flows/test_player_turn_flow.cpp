@@ -1,0 +1,294 @@
+// The player's movement phase on the shipped first scenario, played through
+// the real command loop with keyboard, mouse and number pad.
+#include "app/campaign_start.h"
+#include "app/game.h"
+#include "app/game_opening.h"
+#include "app/player_turn.h"
+#include "app/startup.h"
+#include "media/audio_mixer.h"
+#include "tests/flows/flow_script.h"
+#include "tests/support/headless_game.h"
+#include "world/visibility.h"
+
+#include <gtest/gtest.h>
+
+using flows::clickAt;
+using flows::FlowScript;
+using testing_support::headlessMedia;
+using testing_support::TempDir;
+
+namespace {
+
+// Shipped pieces the flows use.
+constexpr int olphid = 0; // in the citadel at (448, 684)
+constexpr int tiriel = 3; // in the fortress at (252, 741)
+constexpr int halvar = 2; // in the fortress at (1148, 513)
+constexpr int halvarsFortress = 10;
+
+// A campaign on the shipped data at its settings (800 x 600, Advanced),
+// played with `script`.
+class ShippedCampaign {
+  public:
+    explicit ShippedCampaign(FlowScript& script) {
+        dir_.copyShippedData();
+        media_ = headlessMedia(dir_.path(), {media::Raster::Discard, script.inputScript()});
+        static_cast<media::HeadlessAudio&>(media_->audio()).setMixing(false);
+        game_ = std::make_unique<Game>(*media_);
+        startUp(*game_);
+        // As a game cycle begins: no track of the playlist chosen yet.
+        game_->music.musicChoice = -1;
+        startCampaign(*game_);
+        revealAllForBeginner(*game_);
+        script.attach(*game_);
+    }
+
+    // The opening phases, then the command loop until the script leaves.
+    void play() {
+        openGame(*game_, FrontEndChoice::NewGame);
+        playerTurn(*game_);
+    }
+
+    Game& game() { return *game_; }
+
+  private:
+    TempDir dir_;
+    std::unique_ptr<media::Media> media_;
+    std::unique_ptr<Game> game_;
+};
+
+// Answers the status screen and the introduction pages with Return until the
+// command loop has started the turn's music.
+void answerOpeningScreens(FlowScript& script) {
+    script.add("opening screens", [](Game& game, media::Media& m) {
+        if (game.music.musicChoice == 0) return true;
+        m.scriptType(media::key::enter);
+        return false;
+    });
+}
+
+using Condition = std::function<bool(const Game&)>;
+
+// A press or click made after the frame has read its input is flushed at the
+// end of that frame, as a real one would be, so an action is repeated until
+// its effect shows; but only after more frames than the longest glide draws,
+// so that a click is not doubled while its effect is still being drawn.
+constexpr int framesBeforeRetry = 60;
+
+FlowScript::Step actUntil(std::function<void(const Game&, media::Media&)> act, Condition done) {
+    auto wait = std::make_shared<int>(0);
+    return [act, done, wait](Game& game, media::Media& m) {
+        if (done(game)) return true;
+        if (*wait > 0) {
+            --*wait;
+            return false;
+        }
+        act(game, m);
+        *wait = framesBeforeRetry;
+        return false;
+    };
+}
+
+FlowScript::Step pressUntil(int key, Condition done) {
+    return actUntil([key](const Game&, media::Media& m) { m.scriptKeyDown(key); }, done);
+}
+
+FlowScript::Step typeUntil(int character, Condition done) {
+    return actUntil([character](const Game&, media::Media& m) { m.scriptType(character); }, done);
+}
+
+FlowScript::Step clickUntil(std::function<TPoint(const Game&)> where, Condition done) {
+    return actUntil(
+        [where](const Game& game, media::Media& m) {
+            const TPoint p = where(game);
+            clickAt(m, p.x, p.y);
+        },
+        done);
+}
+
+bool cursorAt(const Game& game, int x, int y) {
+    return game.selector.x == x && game.selector.y == y;
+}
+
+Condition cursorIsAt(int x, int y) {
+    return [x, y](const Game& game) { return cursorAt(game, x, y); };
+}
+
+Condition promptShows(PromptButtons prompt) {
+    return [prompt](const Game& game) { return game.promptButtons == prompt; };
+}
+
+// The screen pixel in the middle of the hex at map position (x, y).
+TPoint screenOf(const Game& game, int x, int y) {
+    return {x + game.selector.xOffset + 28, y + game.selector.yOffset + 30};
+}
+
+// The overview map point that makes the cursor jump to (column, row).
+std::function<TPoint(const Game&)> overviewPoint(int column, int row) {
+    return [column, row](const Game& game) {
+        return TPoint{game.screenCentreX + 50 + (column + 1) * 4, 5 + (row + 1) * 2};
+    };
+}
+
+std::function<TPoint(const Game&)> fixedPoint(int x, int y) {
+    return [x, y](const Game&) { return TPoint{x, y}; };
+}
+
+// The key of the first direction the picked-up unit can pay for, or 0.
+int affordableDirectionKey(const Game& game) {
+    const TSelector& s = game.selector;
+    const TKeyHandler& k = game.keyHandler;
+    const std::pair<float, int> arrows[] = {
+        {s.arrowRightHighlight, k.keyRight},       {s.arrowDownRightHighlight, k.keyDownRight},
+        {s.arrowDownLeftHighlight, k.keyDownLeft}, {s.arrowLeftHighlight, k.keyLeft},
+        {s.arrowUpLeftHighlight, k.keyUpLeft},     {s.arrowUpRightHighlight, k.keyUpRight},
+    };
+    for (const auto& [highlight, key] : arrows) {
+        if (highlight > 0.0f) return key;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(PlayerTurnFlow, KeyboardMouseOverviewAndNumberPad) {
+    FlowScript script;
+    ShippedCampaign campaign(script);
+    Game& game = campaign.game();
+    TGalanor& first = game.galanors[olphid];
+    TGalanor& second = game.galanors[tiriel];
+    int forcedMoves = 0;
+    TPoint secondStart{};
+
+    answerOpeningScreens(script);
+
+    // Keyboard: the next-unit command brings the cursor to Olphid; pick him up
+    // with the select key and choose a forced march.
+    script.add("next unit", pressUntil('N', cursorIsAt(448, 684)));
+    script.add("select key",
+               pressUntil(game.keyHandler.keySelect, promptShows(PromptButtons::march)));
+    script.add("forced march", typeUntil('0', [&](const Game& g) {
+                   forcedMoves = first.moves;
+                   return g.selector.unitSelected == 1;
+               }));
+    // Step him with the keys until his points are spent and he is put down.
+    script.add("step until spent", [&](Game& g, media::Media& m) {
+        if (g.selector.unitSelected == 0) return true;
+        const int key = affordableDirectionKey(g);
+        if (key == 0) return true; // nothing affordable: the checks below fail
+        m.scriptKeyDown(key);
+        return false;
+    });
+
+    // Overview: jump two hexes right of Tiriel, then pick him with the mouse:
+    // a click on his hex moves the cursor there, a second one selects him.
+    script.add("overview jump", clickUntil(overviewPoint(7, 13), cursorIsAt(420, 741)));
+    script.add("click Tiriel's hex",
+               clickUntil([&](const Game& g) { return screenOf(g, second.x, second.y); },
+                          cursorIsAt(second.x, second.y)));
+    script.add("click to select",
+               clickUntil([](const Game& g) { return screenOf(g, g.selector.x, g.selector.y); },
+                          promptShows(PromptButtons::march)));
+    script.add("click Normal", clickUntil(fixedPoint(40, 56), [&](const Game& g) {
+                   secondStart = {second.x, second.y};
+                   return g.selector.unitSelected == 1;
+               }));
+    // A click two hexes away does nothing; one on a neighbour steps there.
+    script.add("click two hexes away", [&](Game& g, media::Media& m) {
+        const TPoint p = screenOf(g, second.x + 112, second.y);
+        clickAt(m, p.x, p.y);
+        return true;
+    });
+    script.add("click a neighbour",
+               clickUntil(
+                   [&](const Game& g) {
+                       const bool right = g.selector.arrowRightHighlight > 0;
+                       return right ? screenOf(g, secondStart.x + 56, secondStart.y)
+                                    : screenOf(g, secondStart.x + 28, secondStart.y + 57);
+                   },
+                   [&](const Game&) { return second.x != secondStart.x; }));
+    script.add("put Tiriel down", pressUntil(game.keyHandler.keySelect, [](const Game& g) {
+                   return g.selector.unitSelected == 0;
+               }));
+
+    // Number pad: jump to Halvar's fortress and recruit 50 warriors.
+    script.add("overview to Halvar", clickUntil(overviewPoint(20, 9), cursorIsAt(1148, 513)));
+    script.add("garrison key", pressUntil('G', promptShows(PromptButtons::garrison)));
+    script.add("click Recruit", clickUntil(fixedPoint(100, 56), [](const Game& g) {
+                   return g.calculator.drawCalculator == 1;
+               }));
+    auto echoEndsWith = [](std::string digits) {
+        return [digits](const Game& g) { return g.gameText.txt5.ends_with("): " + digits); };
+    };
+    script.add("pad 5", clickUntil(fixedPoint(124, 113), echoEndsWith("5")));
+    script.add("pad 0", clickUntil(fixedPoint(94, 157), echoEndsWith("50")));
+    script.add("pad OK", clickUntil(fixedPoint(154, 157), [](const Game& g) {
+                   return g.calculator.drawCalculator == 0;
+               }));
+
+    const int halvarWarriors = game.galanors[halvar].warriors;
+    const int garrisonWarriors = game.fortresses[halvarsFortress].warriors;
+    campaign.play();
+
+    ASSERT_TRUE(script.finished()) << "stuck at: " << script.stuckAt();
+    // Forced march of a rested foot army: 4 points and a half again.
+    EXPECT_EQ(forcedMoves, 6);
+    EXPECT_EQ(first.forceMarch, 1);
+    EXPECT_EQ(first.activeThisTurn, 1);
+    EXPECT_EQ(first.moves, 0);
+    EXPECT_EQ(first.active, 0);
+    EXPECT_FALSE(first.x == 448 && first.y == 684);
+
+    EXPECT_EQ(second.forceMarch, 0);
+    EXPECT_EQ(second.activeThisTurn, 1);
+    EXPECT_EQ(second.y == secondStart.y ? second.x - secondStart.x : second.y - secondStart.y,
+              second.y == secondStart.y ? 56 : 57);
+
+    EXPECT_EQ(game.galanors[halvar].warriors, halvarWarriors + 50);
+    EXPECT_EQ(game.fortresses[halvarsFortress].warriors, garrisonWarriors - 50);
+    EXPECT_EQ(game.gameSetup.currentPhase, 4);
+    EXPECT_EQ(game.gameSetup.currentTurn, 1);
+}
+
+TEST(PlayerTurnFlow, EndingThePhasePlaysOnToTheNextMovementPhase) {
+    FlowScript script;
+    ShippedCampaign campaign(script);
+    Game& game = campaign.game();
+    TGalanor& first = game.galanors[olphid];
+    int fatigueAfterMarch = 0;
+
+    answerOpeningScreens(script);
+    // Olphid marches (forced, so he tires) and is put down at once.
+    script.add("next unit", pressUntil('N', cursorIsAt(448, 684)));
+    script.add("select", pressUntil(game.keyHandler.keySelect, promptShows(PromptButtons::march)));
+    script.add("forced",
+               typeUntil('0', [](const Game& g) { return g.selector.unitSelected == 1; }));
+    script.add("end phase", pressUntil('O', [&](const Game& g) {
+                   fatigueAfterMarch = first.fatigue;
+                   return g.gameSetup.currentPhase != 4;
+               }));
+    // The status screen after the Options phase waits for a key.
+    script.add("next movement phase", [](Game& g, media::Media& m) {
+        if (g.gameSetup.currentTurn == 2 && g.gameSetup.currentPhase == 4 &&
+            g.music.musicChoice == 1) {
+            return true;
+        }
+        m.scriptType(media::key::enter);
+        return false;
+    });
+
+    campaign.play();
+
+    ASSERT_TRUE(script.finished()) << "stuck at: " << script.stuckAt();
+    // Ending the phase put the unit down; the refresh cleared its turn.
+    EXPECT_EQ(game.selector.unitSelected, 0);
+    EXPECT_EQ(first.active, 0);
+    EXPECT_EQ(first.activeThisTurn, 0);
+    EXPECT_EQ(first.moves, 0);
+    EXPECT_EQ(first.fatigue, fatigueAfterMarch);
+    EXPECT_EQ(game.gameSetup.nextUnitMarker, 0);
+    EXPECT_EQ(game.gameText.txt2, "Turn: 2, Phase: Galanor Movement");
+    // The cursor rests on the middle hex; the new turn plays the next track.
+    EXPECT_TRUE(cursorAt(game, 840, 798));
+    EXPECT_TRUE(game.media.channelPlaying(game.musicChannels[1]));
+    EXPECT_FALSE(game.media.channelPlaying(game.musicChannels[0]));
+}
