@@ -3,10 +3,12 @@
 // a circle of standing stones with glowing runes. The owner shows in roofs,
 // banners and rune light: Galanor blue and silver, the ShadowLords black and
 // blood red, unheld places slate grey. The terrain letters f, c and r show the
-// unheld place on its ground; the held pieces are drawn over that tile, so
+// unheld place on paving and trampled earth (map_place_ground.h) that suits
+// any neighbouring terrain; the held pieces are drawn over that tile, so
 // they share its layout and leave the ground clear.
 
 #include "assets/generator/map_painters.h"
+#include "assets/generator/map_place_ground.h"
 
 #include <algorithm>
 #include <array>
@@ -255,35 +257,43 @@ void classicRuneRing(Picture& picture) {
     fillCircle(picture, 28, 40, 3.5f, rgb(120, 200, 240));
 }
 
-Picture onGround(const Picture& feature, Terrain ground) {
-    Picture tile = groundTile(ground);
+// The unheld place on its own ground: a flagstone apron round the walls, or
+// a ring of paving under the standing stones, fraying into trampled earth.
+Picture onPaving(const Picture& feature, bool rune) {
+    Picture tile = earthTile();
+    if (rune)
+        paveRings(tile, 28, 44, 27, 19, 21);
+    else
+        paveCourses(tile, 28, 40, 31, 34, 22);
     drawPicture(tile, feature, 0, 0);
     return tile;
 }
 
 // --- The bridge -------------------------------------------------------------
 
-// River band across the hex: `bank` is how far a row lies from the
-// river's middle, wobbling so the banks look natural.
+// River band across the hex: how far a point lies below the river's middle
+// line, which wobbles so the banks look natural.
 float riverOffset(float x, float y) {
     return y - (38.0f + 2.5f * std::sin(x * 0.16f));
 }
 
 Picture paintedBridge() {
-    Picture tile = groundTile(Terrain::Grass);
+    Picture tile = earthTile();
+    paveCauseway(tile, 28, 6, 23);
     for (int y = 0; y < tile.height(); ++y) {
         for (int x = 0; x < tile.width(); ++x) {
             if (!insideHex(x, y)) continue;
             const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
             const float d = std::abs(riverOffset(fx, fy));
-            if (d < 9.5f) blend(tile, x, y, rgb(120, 96, 64), std::min(1.0f, 9.5f - d));
+            // Dark, wet earth along the banks, then the water.
+            if (d < 10.5f)
+                blend(tile, x, y, scaled(trampledEarth(fx, fy), 0.68f),
+                      std::min(1.0f, 10.5f - d) * 0.9f);
             if (d < 8.0f)
                 blend(tile, x, y, groundColour(Terrain::Water, fx, fy), std::min(1.0f, 8.0f - d));
         }
     }
-    // Road over the hex, then the stone bridge with its shadow on the water.
-    drawLine(tile, {28, 2}, {28, 26}, 6.0f, rgb(150, 124, 88, 220), 2.0f);
-    drawLine(tile, {28, 50}, {28, 73}, 6.0f, rgb(150, 124, 88, 220), 2.0f);
+    // The stone bridge with its shadow on the water.
     fillRect(tile, 25, 28, 39, 50, rgb(10, 20, 40, 90));
     fillRect(tile, 22, 24, 34, 52, rgb(150, 140, 126));
     for (float y = 25; y < 52; y += 3)
@@ -304,7 +314,7 @@ Picture classicBridge() {
                 if (std::abs(static_cast<float>(y) - 38.0f) < 8)
                     tile.at(x, y) = classicColour(Terrain::Water);
                 else
-                    tile.at(x, y) = classicColour(Terrain::Grass);
+                    tile.at(x, y) = classicPlaceColour(x, y);
             }
     fillRect(tile, 20, 26, 36, 50, kInk);
     fillRect(tile, 21, 27, 35, 49, rgb(170, 120, 70));
@@ -316,7 +326,7 @@ Picture classicGround() {
     Picture tile = transparentPicture(kTileWidth, kTileHeight);
     for (int y = 0; y < tile.height(); ++y)
         for (int x = 0; x < tile.width(); ++x)
-            if (insideHex(x, y)) tile.at(x, y) = classicColour(Terrain::Grass);
+            if (insideHex(x, y)) tile.at(x, y) = classicPlaceColour(x, y);
     strokeHex(tile, 0.0f, 1.0f, rgb(0, 0, 0, 70));
     return tile;
 }
@@ -340,9 +350,9 @@ std::optional<Picture> paintPlacePicture(const Entry& entry) {
     if (name == "sFortress.png") return place(false, false, Owner::ShadowLords);
     if (name == "sCitadel.png") return place(false, true, Owner::ShadowLords);
     if (name == "sRuneRing.png") return place(true, false, Owner::ShadowLords);
-    if (name == "fortress.png") return onGround(place(false, false, Owner::None), Terrain::Grass);
-    if (name == "citadel.png") return onGround(place(false, true, Owner::None), Terrain::Grass);
-    if (name == "runeRing.png") return onGround(place(true, false, Owner::None), Terrain::Grass);
+    if (name == "fortress.png") return onPaving(place(false, false, Owner::None), false);
+    if (name == "citadel.png") return onPaving(place(false, true, Owner::None), false);
+    if (name == "runeRing.png") return onPaving(place(true, false, Owner::None), true);
     if (name == "Oldfortress.png" || name == "Oldcitadel.png" || name == "OldruneRing.png") {
         Picture tile = classicGround();
         if (name == "OldruneRing.png")
