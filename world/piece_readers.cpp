@@ -18,8 +18,7 @@ void readRecords(Game& game, std::string_view fileName, std::vector<Record>& rec
     std::unique_ptr<media::Stream> file = game.media.readFile(fileName);
     if (!file) return;
     for (Record& record : records) {
-        const std::string line = file->eof() ? std::string() : file->readLine();
-        apply(record, RecordFields(line));
+        apply(record, RecordFields(file->readLine()));
     }
 }
 
