@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb: the splash appears at the
-# resolution the settings file asks for, shows its picture, and the program
-# ends by itself once the splash has passed (the main menu then quits).
+# resolution the settings file asks for and shows its picture; after four
+# seconds the game moves on by itself, and the program ends cleanly when it
+# is told to close.
 #   splash.sh <game binary> <data folder> <work folder>
 set -euo pipefail
 binary=$1 data=$2 work=$3
@@ -34,12 +35,21 @@ check_resolution() {
   # A painted picture, not an empty or flat window.
   awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the splash looks flat (spread $spread)"
 
-  # The splash passes after four seconds and the program ends on its own.
+  # The splash passes by itself after four seconds and the game goes on.
+  sleep 4
+  import -window "$window" "$dir/after-splash.png"
+  local changed
+  changed=$(compare -metric AE -fuzz 5% "$dir/splash.png" "$dir/after-splash.png" null: 2>&1 || true)
+  awk -v c="$changed" -v n=$((width * height / 4)) 'BEGIN { exit !(c + 0 > n) }' ||
+    fail "the screen did not move on from the splash ($changed pixels changed)"
+
+  # Asked to close (SDL turns the signal into a quit request), it ends cleanly.
+  kill -TERM "$pid"
   local waited=0
   while kill -0 "$pid" 2>/dev/null; do
     sleep 0.5
     waited=$((waited + 1))
-    [ "$waited" -lt 30 ] || { kill "$pid"; fail "the program did not end after the splash"; }
+    [ "$waited" -lt 20 ] || { kill -KILL "$pid"; fail "the program did not end when closed"; }
   done
   wait "$pid" || fail "the program exited with an error"
   echo "ok ${width}x${height}: $dir/splash.png"
