@@ -102,28 +102,43 @@ void drawStatus(Game& game) {
 
     write.black("Fortress Control", -325, -100);
     int row = 0;
-    for (const TFortress& fortress : game.fortresses) {
+    for (const FortressControl& fortress : fortressControl(game)) {
         const TPoint place = fortressListPosition(row++);
         write.owned(fortress.name, fortress.galanorOwned, place.x, place.y);
     }
 
     write.black("Rune Ring Control", -325, 160);
-    int own = 0;
-    int enemy = 0;
-    for (const TRuneRing& ring : game.runeRings) {
-        if (ring.galanorOwned == 1) {
-            ++own;
-        } else {
-            ++enemy;
-        }
-    }
+    const RuneRingControl rings = runeRingControl(game);
     write.black(setup.enemyName + ": ", -325, 175);
-    write.black(std::to_string(enemy), -225, 175);
+    write.black(std::to_string(rings.enemy), -225, 175);
     write.white(setup.ourName + ": ", -325, 190);
-    write.white(std::to_string(own), -225, 190);
+    write.white(std::to_string(rings.own), -225, 190);
 }
 
 } // namespace
+
+std::vector<FortressControl> fortressControl(const Game& game) {
+    std::vector<FortressControl> listed;
+    for (const TFortress& fortress : game.fortresses) {
+        if (hexgrid::onMapPosition(fortress.x, fortress.y)) {
+            listed.push_back({fortress.name, fortress.galanorOwned});
+        }
+    }
+    return listed;
+}
+
+RuneRingControl runeRingControl(const Game& game) {
+    RuneRingControl control;
+    for (const TRuneRing& ring : game.runeRings) {
+        if (!hexgrid::onMapPosition(ring.x, ring.y)) continue;
+        if (ring.galanorOwned == 1) {
+            ++control.own;
+        } else {
+            ++control.enemy;
+        }
+    }
+    return control;
+}
 
 TPoint fortressListPosition(int i) {
     // A column ends where the next name would reach 140 below the centre.

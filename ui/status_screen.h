@@ -4,7 +4,25 @@
 
 #include "world/hex_geometry.h"
 
+#include <string>
+#include <vector>
+
 struct Game;
+
+// The fortress list in list order, with who holds each. Places a scenario
+// keeps off the map are not in play and are left out.
+struct FortressControl {
+    std::string name;
+    int galanorOwned = 0;
+};
+std::vector<FortressControl> fortressControl(const Game& game);
+
+// Rune rings on the map held by each side.
+struct RuneRingControl {
+    int own = 0;
+    int enemy = 0;
+};
+RuneRingControl runeRingControl(const Game& game);
 
 // Where the i-th fortress name goes, relative to the screen centre: 20
 // pixels apart from (-325, -80) down, a new column 100 pixels to the right

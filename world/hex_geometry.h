@@ -28,6 +28,13 @@ constexpr bool onMap(int column, int row) {
     return column >= 0 && column < columns && row >= 0 && row < rows;
 }
 
+// Whether a piece at map pixel position (x, y) stands on the map. Records a
+// scenario keeps out of play stand off it.
+constexpr bool onMapPosition(int x, int y) {
+    return x >= -halfWidth && x <= (columns - 1) * tileWidth && y >= 0 &&
+           y <= (rows - 1) * rowHeight;
+}
+
 } // namespace hexgrid
 
 // Column (x) and row (y) of the tile containing map pixel position (x, y).

@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/status_screen.h"
 
@@ -110,4 +111,27 @@ TEST(StatusScreen, ShowsTheMenuBeforePlayBeginsAndTheMapAfterwards) {
         const Rgba shown = unpack(media->pixel(100, 10));
         EXPECT_RGB_NEAR(shown, c.menu ? backdrop : hud, 2);
     }
+}
+
+TEST(StatusScreen, PlacesKeptOffTheMapAreNotListedOrCounted) {
+    testing_support::TempDir dir;
+    dir.copyShippedData();
+    auto media = testing_support::headlessMedia(dir.path(), {media::Raster::Discard, {}});
+    Game game(*media);
+    startUp(game);
+    ASSERT_EQ(game.fortresses.size(), 31u);
+    // The shipped first scenario keeps one fortress and one rune ring record
+    // out of play, off the left edge of the map.
+    const std::vector<FortressControl> listed = fortressControl(game);
+    EXPECT_EQ(listed.size(), 30u);
+    int held = 0;
+    for (const FortressControl& f : listed)
+        held += f.galanorOwned;
+    EXPECT_EQ(held, game.gameSetup.fortressesG);
+    const RuneRingControl rings = runeRingControl(game);
+    EXPECT_EQ(rings.own, game.gameSetup.runeRingsG);
+    EXPECT_EQ(rings.enemy, game.gameSetup.runeRingsSL);
+
+    game.fortresses[0].x = -83;
+    EXPECT_EQ(fortressControl(game).size(), 29u);
 }
