@@ -46,8 +46,8 @@ void move(Game& game, Direction direction) {
         showUnitPanel(game, cursor.x, cursor.y, 0, 0, 1);
         return;
     }
-    const TPoint offset = neighbourOffset(game.gameSetup, direction);
-    const int cost = terrainMoveCost(game, unit->x + offset.x, unit->y + offset.y, 1);
+    // A step off the edge the move itself refuses costs nothing and goes nowhere.
+    const int cost = stepCost(game, *unit, direction, 1);
     if (cost > unit->moves) return;
     unit->moves -= cost;
     moveInDirection(*unit, game.gameSetup, direction);

@@ -147,3 +147,21 @@ TEST_F(MapClicks, RightClickAsksForTheGarrisonUnlessAnotherSourceDoes) {
     EXPECT_EQ(pendingCommand(*game), Command::Garrison);
     EXPECT_EQ(pendingCommand(*game), Command::None);
 }
+
+TEST_F(MapClicks, AStepTheMoveRefusesAtTheEdgeCostsNothing) {
+    // A picked-up unit in column 1 of an odd row (x = 28): the tile to its
+    // left exists (x = -28) but no move ever enters it.
+    game->mapTiles(0, 1).terrainType = "g";
+    TGalanor& unit = game->galanors[0];
+    unit.x = game->selector.x = 28;
+    unit.y = game->selector.y = 57;
+    unit.alive = unit.visible = 1;
+    unit.z = 0;
+    unit.moves = 4;
+    unit.active = 1;
+    game->selector.unitSelected = 1;
+    game->currentUnit = unit.index;
+    runCommand(*game, Command::MoveLeft);
+    EXPECT_EQ(unit.x, 28);
+    EXPECT_EQ(unit.moves, 4);
+}
