@@ -151,7 +151,7 @@ TEST_F(MapClicks, RightClickAsksForTheGarrisonUnlessAnotherSourceDoes) {
 TEST_F(MapClicks, AStepTheMoveRefusesAtTheEdgeCostsNothing) {
     // A picked-up unit in column 1 of an odd row (x = 28): the tile to its
     // left exists (x = -28) but no move ever enters it.
-    game->mapTiles(0, 1).terrainType = "g";
+    game->mapTiles(0, 1).terrainType = std::string(1, 'g');
     TGalanor& unit = game->galanors[0];
     unit.x = game->selector.x = 28;
     unit.y = game->selector.y = 57;
