@@ -149,16 +149,13 @@ std::optional<Picture> paintControlPicture(const Entry& entry, const PaintContex
     if (auto direction = pad.find(name); direction != pad.end())
         return paintPadButton(entry, direction->second.x, direction->second.y);
 
-    // The command buttons in the title face; the number pad and the OK
-    // buttons in the body face, whose 0 and K cannot be misread.
-    static const std::map<std::string_view, std::string> commands = {
-        {"buttonN.png", "N"}, {"buttonH.png", "H"}, {"buttonG.png", "G"},
-        {"buttonT.png", "T"}, {"buttonO.png", "O"}, {"buttonStack.png", "Stack"},
-    };
+    // Buttons name the key that does the same, so they are lettered in the
+    // body face: the title face's uncial N reads as a D, its 0 as an O and
+    // its K as an R.
     static const std::map<std::string_view, std::string> keys = {
+        {"buttonN.png", "N"},     {"buttonH.png", "H"},   {"buttonG.png", "G"},
+        {"buttonT.png", "T"},     {"buttonO.png", "O"},   {"buttonStack.png", "Stack"},
         {"delButton.png", "Del"}, {"OKButton.png", "OK"}, {"okIntroButton.png", "OK"}};
-    if (auto words = commands.find(name); words != commands.end())
-        return paintPlates(entry, words->second, titleFace(context));
     if (auto words = keys.find(name); words != keys.end())
         return paintPlates(entry, words->second, bodyFace(context));
     // The number keys 0Button … 9Button.
