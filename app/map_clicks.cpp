@@ -30,54 +30,6 @@ void latchSelect(Game& game) {
     latchDirection(game, Direction::None);
 }
 
-// Latches the pad flag or button frame of a top-bar control.
-void latchControl(Game& game, PointerCommand control) {
-    using enum PointerCommand;
-    switch (control) {
-    case UpLeft:
-        latchDirection(game, Direction::UpLeft);
-        break;
-    case Left:
-        latchDirection(game, Direction::Left);
-        break;
-    case DownLeft:
-        latchDirection(game, Direction::DownLeft);
-        break;
-    case Select:
-        latchSelect(game);
-        break;
-    case UpRight:
-        latchDirection(game, Direction::UpRight);
-        break;
-    case Right:
-        latchDirection(game, Direction::Right);
-        break;
-    case DownRight:
-        latchDirection(game, Direction::DownRight);
-        break;
-    case H:
-        setButtonFrames(game, 1, 0, 0, 0, 0, 0);
-        break;
-    case Stack:
-        setButtonFrames(game, 0, 1, 0, 0, 0, 0);
-        break;
-    case O:
-        setButtonFrames(game, 0, 0, 1, 0, 0, 0);
-        break;
-    case N:
-        setButtonFrames(game, 0, 0, 0, 1, 0, 0);
-        break;
-    case T:
-        setButtonFrames(game, 0, 0, 0, 0, 1, 0);
-        break;
-    case G:
-        setButtonFrames(game, 0, 0, 0, 0, 0, 1);
-        break;
-    case None:
-        break;
-    }
-}
-
 // The direction from the cursor to the neighbouring hex `p`; None when `p` is
 // not a neighbour.
 Direction neighbourDirection(const Game& game, TPoint p) {
@@ -134,7 +86,7 @@ void handleLeftClick(Game& game) {
     const PointerCommand control =
         pointerCommandAt(px, py, setup.xRes, game.screenCentreX, game.buttonShift, setup.hudTop);
     if (control != PointerCommand::None) {
-        latchControl(game, control);
+        latchPointerCommand(game, control);
         return;
     }
     if (!unitPickedUp && overOverviewMap(px, py, game.screenCentreX, setup.hudTop)) {
