@@ -163,30 +163,6 @@ void paveCourses(Picture& tile, float cx, float cy, float rx, float ry, std::uin
         seed);
 }
 
-void paveCauseway(Picture& tile, float cx, float halfWidth, std::uint32_t seed) {
-    pave(
-        tile,
-        [&](float x, float y) {
-            StoneSpot spot = courseAt(x, y, seed);
-            spot.reach =
-                std::abs(x - cx) > halfWidth
-                    ? 1.0f
-                    : std::max(0.0f, 1.0f - hexDistance(spot.middle.x, spot.middle.y) / 10.0f);
-            return spot;
-        },
-        seed);
-    for (float side : {-1.0f, 1.0f}) {
-        const float kerb = cx + side * (halfWidth + 0.5f);
-        for (int y = 0; y < tile.height(); ++y) {
-            const float fy = static_cast<float>(y) + 0.5f;
-            const float kept = smoothstep(2.0f, 8.0f, hexDistance(kerb, fy));
-            if (kept <= 0.0f) continue;
-            const Rgba stone = side < 0 ? rgb(176, 170, 156) : rgb(104, 96, 86);
-            drawLine(tile, {kerb, fy - 0.5f}, {kerb, fy + 0.5f}, 1.4f, withAlpha(stone, kept));
-        }
-    }
-}
-
 void paveRings(Picture& tile, float cx, float cy, float rx, float ry, std::uint32_t seed) {
     constexpr int kRings = 5;
     const float ringDepth = (rx + ry) * 0.5f / static_cast<float>(kRings);

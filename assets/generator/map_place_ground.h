@@ -18,10 +18,6 @@ Rgba trampledEarth(float x, float y);
 // so the paving frays into the ground instead of ending in a line.
 void paveCourses(Picture& tile, float cx, float cy, float rx, float ry, std::uint32_t seed);
 
-// A paved road running the height of the hex, `halfWidth` either side of
-// x = cx, with kerbstones; it frays out towards the hex's ends.
-void paveCauseway(Picture& tile, float cx, float halfWidth, std::uint32_t seed);
-
 // Flagstones laid in rings round (cx, cy), fraying out the same way.
 void paveRings(Picture& tile, float cx, float cy, float rx, float ry, std::uint32_t seed);
 

@@ -1,12 +1,14 @@
-// Strongholds and the bridge. A fortress is a walled square with four
-// towers; a citadel is larger, with a tall keep in the middle; a rune ring is
-// a circle of standing stones with glowing runes. The owner shows in roofs,
-// banners and rune light: Galanor blue and silver, the ShadowLords black and
-// blood red, unheld places slate grey. The terrain letters f, c and r show the
-// unheld place on paving and trampled earth (map_place_ground.h) that suits
-// any neighbouring terrain; the held pieces are drawn over that tile, so
-// they share its layout and leave the ground clear.
+// Strongholds, and the bridge painted in map_bridge.cpp. A fortress is a
+// walled square with four towers; a citadel is larger, with a tall keep in
+// the middle; a rune ring is a circle of standing stones with glowing runes.
+// The owner shows in roofs, banners and rune light: Galanor blue and silver,
+// the ShadowLords black and blood red, unheld places slate grey. The terrain
+// letters f, c and r show the unheld place on paving and trampled earth
+// (map_place_ground.h) that suits any neighbouring terrain; the held pieces
+// are drawn over that tile, so they share its layout and leave the ground
+// clear.
 
+#include "assets/generator/map_bridge.h"
 #include "assets/generator/map_painters.h"
 #include "assets/generator/map_place_ground.h"
 
@@ -266,59 +268,6 @@ Picture onPaving(const Picture& feature, bool rune) {
     else
         paveCourses(tile, 28, 40, 31, 34, 22);
     drawPicture(tile, feature, 0, 0);
-    return tile;
-}
-
-// --- The bridge -------------------------------------------------------------
-
-// River band across the hex: how far a point lies below the river's middle
-// line, which wobbles so the banks look natural.
-float riverOffset(float x, float y) {
-    return y - (38.0f + 2.5f * std::sin(x * 0.16f));
-}
-
-Picture paintedBridge() {
-    Picture tile = earthTile();
-    paveCauseway(tile, 28, 6, 23);
-    for (int y = 0; y < tile.height(); ++y) {
-        for (int x = 0; x < tile.width(); ++x) {
-            if (!insideHex(x, y)) continue;
-            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-            const float d = std::abs(riverOffset(fx, fy));
-            // Dark, wet earth along the banks, then the water.
-            if (d < 10.5f)
-                blend(tile, x, y, scaled(trampledEarth(fx, fy), 0.68f),
-                      std::min(1.0f, 10.5f - d) * 0.9f);
-            if (d < 8.0f)
-                blend(tile, x, y, groundColour(Terrain::Water, fx, fy), std::min(1.0f, 8.0f - d));
-        }
-    }
-    // The stone bridge with its shadow on the water.
-    fillRect(tile, 25, 28, 39, 50, rgb(10, 20, 40, 90));
-    fillRect(tile, 22, 24, 34, 52, rgb(150, 140, 126));
-    for (float y = 25; y < 52; y += 3)
-        drawLine(tile, {23, y}, {33, y}, 0.6f, rgb(110, 102, 92, 160));
-    fillRect(tile, 21, 24, 23, 52, rgb(196, 188, 174));
-    fillRect(tile, 33, 24, 35, 52, rgb(112, 104, 96));
-    fillRect(tile, 21, 33, 35, 34, rgb(90, 84, 78, 120));
-    outline(tile, rgb(20, 16, 14, 140), 255);
-    clipToHex(tile);
-    return tile;
-}
-
-Picture classicBridge() {
-    Picture tile = transparentPicture(kTileWidth, kTileHeight);
-    for (int y = 0; y < tile.height(); ++y)
-        for (int x = 0; x < tile.width(); ++x)
-            if (insideHex(x, y)) {
-                if (std::abs(static_cast<float>(y) - 38.0f) < 8)
-                    tile.at(x, y) = classicColour(Terrain::Water);
-                else
-                    tile.at(x, y) = classicPlaceColour(x, y);
-            }
-    fillRect(tile, 20, 26, 36, 50, kInk);
-    fillRect(tile, 21, 27, 35, 49, rgb(170, 120, 70));
-    strokeHex(tile, 0.0f, 1.0f, rgb(0, 0, 0, 70));
     return tile;
 }
 
