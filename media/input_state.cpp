@@ -23,7 +23,9 @@ float clampAxis(float value) {
 } // namespace
 
 void InputState::keyPressed(int code) {
-    if (validKey(code)) keysDown_[code] = true;
+    if (!validKey(code)) return;
+    keysDown_[code] = true;
+    pressedUnread_[code] = true;
 }
 
 void InputState::keyReleased(int code) {
@@ -61,8 +63,10 @@ void InputState::joystickButton(int button, bool down) {
     if (validJoystickButton(button)) joyButtonsDown_[button] = down;
 }
 
-int InputState::keyDown(int code) const {
-    return validKey(code) && keysDown_[code] ? 1 : 0;
+int InputState::keyDown(int code) {
+    if (!validKey(code)) return 0;
+    const bool tapped = std::exchange(pressedUnread_[code], false);
+    return keysDown_[code] || tapped ? 1 : 0;
 }
 
 int InputState::nextCharacter() {
@@ -75,6 +79,7 @@ int InputState::nextCharacter() {
 
 void InputState::flushKeys() {
     keysDown_.fill(false);
+    pressedUnread_.fill(false);
     firstCharacter_ = 0;
     characterCount_ = 0;
 }

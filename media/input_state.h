@@ -27,8 +27,10 @@ class InputState {
     void joystickButton(int button, bool down);
 
     // 1 from a press until its release or a flush; a key held through a
-    // flush reads 1 again only when the system repeats its press.
-    int keyDown(int code) const;
+    // flush reads 1 again only when the system repeats its press. A press
+    // released before anyone asked (a quick tap between two frames) still
+    // reads 1 once.
+    int keyDown(int code);
     int nextCharacter(); // oldest typed character, 0 when none
     void flushKeys();
 
@@ -45,6 +47,7 @@ class InputState {
 
   private:
     std::array<bool, keyCount> keysDown_{};
+    std::array<bool, keyCount> pressedUnread_{};
     std::array<int, characterQueueSize> characters_{};
     std::size_t firstCharacter_ = 0;
     std::size_t characterCount_ = 0;

@@ -39,6 +39,19 @@ TEST(InputState, HeldKeyReadsDownUntilReleaseOrFlushThenAgainOnRepeat) {
     EXPECT_EQ(input.keyDown(key::enter), 0);
 }
 
+TEST(InputState, AQuickTapBetweenTwoQueriesReadsDownOnce) {
+    InputState input;
+    input.keyPressed('N');
+    input.keyReleased('N'); // pressed and released before the game looked
+    EXPECT_EQ(input.keyDown('N'), 1);
+    EXPECT_EQ(input.keyDown('N'), 0);
+
+    input.keyPressed('N');
+    input.keyReleased('N');
+    input.flushKeys(); // a tap during a wait is flushed away like a held key
+    EXPECT_EQ(input.keyDown('N'), 0);
+}
+
 TEST(InputState, FlushDiscardsTypedCharacters) {
     InputState input;
     input.typed('y');
