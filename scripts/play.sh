@@ -4,8 +4,10 @@
 # saved games, once there, belong to the player and are never overwritten.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$here/build
-"$here/scripts/setup.sh" "$build"
+# A build of its own without the tests and benchmarks, so playing stays quick
+# to set up and never disturbs the test build.
+build=$here/build-play
+"$here/scripts/setup.sh" "$build" -DGAME_TESTS=OFF -DGAME_BENCH=OFF
 
 home_dir=${XDG_DATA_HOME:-$HOME/.local/share}/shadowlords
 mkdir -p "$home_dir"
