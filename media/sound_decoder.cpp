@@ -125,15 +125,16 @@ std::vector<std::int16_t> decodeVorbis(std::span<const std::uint8_t> bytes) {
 std::vector<std::int16_t> decodeWav(std::span<const std::uint8_t> bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return {};
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &data, &length)) return {};
+    if (!SDL_LoadWAV_RW(source, 1, &wavFormat, &data, &length)) return {};
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, &SDL_FreeWAV);
-    const std::uint64_t frameBytes =
-        std::uint64_t{SDL_AUDIO_BITSIZE(spec.format) / 8u} * std::max<Uint8>(spec.channels, 1);
-    if (spec.freq < 1 || length / frameBytes > maxDecodedFrames * spec.freq / mixRate) return {};
-    return toMixFormat(spec.format, spec.channels, spec.freq, data, length);
+    const std::uint64_t frameBytes = std::uint64_t{SDL_AUDIO_BITSIZE(wavFormat.format) / 8u} *
+                                     std::max<Uint8>(wavFormat.channels, 1);
+    if (wavFormat.freq < 1 || length / frameBytes > maxDecodedFrames * wavFormat.freq / mixRate)
+        return {};
+    return toMixFormat(wavFormat.format, wavFormat.channels, wavFormat.freq, data, length);
 }
 
 } // namespace
