@@ -10,21 +10,13 @@ namespace media {
 
 namespace {
 
-// Characters that are typed by a key rather than through text input.
+// Characters that are typed by a key rather than through text input: the
+// control keys whose key code is also their character code.
 int controlCharacter(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_BACKSPACE:
-        return key::backspace;
-    case SDLK_TAB:
-        return key::tab;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return key::enter;
-    case SDLK_ESCAPE:
-        return key::escape;
-    default:
-        return 0;
-    }
+    const int code = virtualKeyCode(key);
+    const bool typed =
+        code == key::backspace || code == key::tab || code == key::enter || code == key::escape;
+    return typed ? code : 0;
 }
 
 // Decodes UTF-8 text and queues the printable Latin-1 characters in it.
