@@ -1,6 +1,7 @@
 #include "rules/ring_distance.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -20,4 +21,14 @@ int ringDistance(TPoint from, TPoint to) {
     const std::int64_t down = ringsFor(std::int64_t{to.y} - from.y, hexgrid::rowHeight);
     return static_cast<int>(
         std::min<std::int64_t>(std::max(across, down), std::numeric_limits<int>::max()));
+}
+
+NearestPlace nearestPlace(TPoint from, std::span<const TPoint> places) {
+    NearestPlace nearest;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const int distance = ringDistance(from, places[i]);
+        if (nearest.index < 0 || distance < nearest.distance)
+            nearest = {static_cast<int>(i), distance};
+    }
+    return nearest;
 }

@@ -1,4 +1,5 @@
 #include "rules/battle_multipliers.h"
+#include "rules/combat_values.h"
 #include "tests/rules/battle_fixture.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,7 @@ TEST(RingSorcery, SorceryAboveTenIsHeldAtTen) {
     const Sorcery s = ringSorcery(b, Side::ShadowLords, 0);
     EXPECT_EQ(s.level, 10.0f);
     EXPECT_FLOAT_EQ(s.multiplierBonus, 10.0f / 9.0f * 3.2f);
+    EXPECT_EQ(strengthWord(static_cast<int>(s.level)), "devastating");
 }
 
 TEST(RingSorcery, AWeakLeaderFarFromTheRingLosesNothing) {
