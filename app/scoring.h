@@ -54,6 +54,15 @@ float timeTaken(bool won, int currentTurn);
 
 ScoreCard scoreGame(const ScoreCounters& counters);
 
+// The best scores kept for the two scenarios.
+struct BestScores {
+    int scenario1Score = 0;
+    int scenario2Score = 0;
+
+    // The one kept for `scenario` (0 the first, 1 the second).
+    int& of(int scenario) { return scenario == 1 ? scenario2Score : scenario1Score; }
+};
+
 // What the score screen says about the best score of the scenario played.
 struct BestScore {
     bool newBest = false; // the overall score equals or beats the stored best

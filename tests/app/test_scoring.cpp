@@ -178,3 +178,13 @@ TEST(BestScore, AnEqualScoreIsANewBest) {
         EXPECT_EQ(bestScore(best.best, c.overall).newBest, c.newBest);
     }
 }
+
+TEST(BestScore, EachScenarioKeepsItsOwn) {
+    BestScores scores{40, 70};
+    for (int scenario : {0, 1}) {
+        const BestScore best = bestScore(scores.of(scenario), 57);
+        scores.of(scenario) = best.best;
+    }
+    EXPECT_EQ(scores.scenario1Score, 57); // beaten
+    EXPECT_EQ(scores.scenario2Score, 70); // kept
+}
