@@ -47,8 +47,8 @@ Side defendingSide(const TFighting& battle);
 
 // The ShadowLords' troops over Galanor's, riders weighing one and a half
 // warriors. With a fortress on either side the troops count alike and the
-// ratio is cut to a whole number. A
-// Galanor side with no troops counts as outnumbered four to one.
+// ratio is cut to a whole number. A Galanor side with no troops counts as
+// outnumbered four to one.
 float numbersRatio(const TFighting& battle);
 
 // The side the weight of numbers favours and by how much: the ShadowLords

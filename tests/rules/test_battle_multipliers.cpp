@@ -155,6 +155,30 @@ TEST(NumbersRatio, TheOutnumberedSideGivesWay) {
     EXPECT_EQ(numbersBonus(1.0f).bonus, 0.0f);
 }
 
+TEST(NumbersRatio, ARatioOnABoundWorkedOutFromTroopsBelongsAboveIt) {
+    struct Case {
+        int slWarriors;
+        Side side;
+        float bonus;
+    };
+    const Case cases[] = {
+        {34, Side::Galanor, 1.0f},      {50, Side::Galanor, 0.75f},
+        {67, Side::Galanor, 0.5f},      {100, Side::Galanor, 0.0f},
+        {150, Side::ShadowLords, 0.5f}, {200, Side::ShadowLords, 0.75f},
+        {300, Side::ShadowLords, 1.0f},
+    };
+    for (const Case& c : cases) {
+        TFighting b;
+        b.totalGLWarriors = 100;
+        b.totalSLWarriors = c.slWarriors;
+        const NumbersBonus n = numbersBonus(numbersRatio(b));
+        EXPECT_EQ(n.bonus, c.bonus) << c.slWarriors << " against 100";
+        if (c.bonus > 0) {
+            EXPECT_EQ(n.side, c.side) << c.slWarriors << " against 100";
+        }
+    }
+}
+
 TEST(BattleMultipliers, SorceryDefenceAndNumbersLandOnTheRightSides) {
     const TFighting b = openFieldBattle();
     const Multipliers base = baseMultipliers(b, 23, 20);
