@@ -6,6 +6,7 @@
 #include "world/map_tile.h"
 #include "world/piece_readers.h"
 #include "world/record_fields.h"
+#include "world/record_layouts.h"
 
 #include <algorithm>
 #include <array>
@@ -95,17 +96,6 @@ TextFile readTextFile(media::FileSystem& files, std::string_view name, int expec
 
 // ---- Records ----
 
-enum class Kind {
-    Text,     // taken as it stands
-    Name,     // text that must not be empty
-    Number,   // any whole number
-    Count,    // 0 or more: troops, moves, reinforcements
-    Rating,   // 0..9: leadership, sorcery, fatigue
-    Cost,     // 1 or more: movement points to enter a terrain
-    Flag,     // 0 or 1
-    Position, // map pixels, checked against the map later
-};
-
 struct Record {
     int line = 0; // 1-based
     std::vector<std::string> text;
@@ -135,11 +125,11 @@ std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-void checkField(Report& report, std::string_view file, Record& record, int field, Kind kind) {
+void checkField(Report& report, std::string_view file, Record& record, int field, FieldKind kind) {
     const std::string& text = record.textAt(field);
     const auto at = static_cast<std::size_t>(field);
-    if (kind == Kind::Text) return;
-    if (kind == Kind::Name) {
+    if (kind == FieldKind::Text) return;
+    if (kind == FieldKind::Name) {
         if (text.empty()) report.error(file, record.line, field, "is empty; a name is needed");
         return;
     }
@@ -157,16 +147,16 @@ void checkField(Report& report, std::string_view file, Record& record, int field
                      std::to_string(*value) + " is not " + std::string(range));
     };
     switch (kind) {
-    case Kind::Count:
+    case FieldKind::Count:
         if (*value < 0) outside("0 or more");
         break;
-    case Kind::Rating:
+    case FieldKind::Rating:
         if (*value < 0 || *value > 9) outside("between 0 and 9");
         break;
-    case Kind::Cost:
+    case FieldKind::Cost:
         if (*value < 1) outside("1 or more");
         break;
-    case Kind::Flag:
+    case FieldKind::Flag:
         if (*value != 0 && *value != 1) outside("0 or 1");
         break;
     default:
@@ -175,11 +165,11 @@ void checkField(Report& report, std::string_view file, Record& record, int field
 }
 
 // Splits each line into fields and checks their count and kinds.
-template <std::size_t N>
-std::vector<Record> readRecords(Report& report, const TextFile& file,
-                                const std::array<Kind, N>& layout) {
-    std::vector<Record> records;
+template <typename Table>
+std::vector<Record> readRecords(Report& report, const TextFile& file, const Table& table) {
+    constexpr std::size_t N = std::tuple_size_v<Table>;
     constexpr int fieldCount = static_cast<int>(N);
+    std::vector<Record> records;
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
         std::vector<std::string> fields = media::splitFields(file.lines[i]);
         Record record;
@@ -207,59 +197,76 @@ std::vector<Record> readRecords(Report& report, const TextFile& file,
         record.clean.assign(N + 1, false);
         for (int field = 1; field <= fieldCount && field <= given; ++field) {
             checkField(report, file.name, record, field,
-                       layout[static_cast<std::size_t>(field) - 1]);
+                       table[static_cast<std::size_t>(field) - 1].kind);
         }
         records.push_back(std::move(record));
     }
     return records;
 }
 
-using enum Kind;
+using layout::fieldNumber;
 
-// Field numbers of the four piece files and the settings line.
+// Field numbers the checks point at, looked up by name in the record layouts.
 namespace galanorField {
-constexpr int tribe = 1, name = 2, x = 7, y = 8, visible = 19, alive = 23, previousX = 24, z = 26,
-              initialX = 33;
-constexpr std::array<Kind, 34> layout = {
-    Name, Name,  Rating, Rating, Count, Count,    Position, Position, Cost,
-    Cost, Cost,  Cost,   Cost,   Cost,  Cost,     Cost,     Cost,     Cost,
-    Flag, Flag,  Flag,   Flag,   Flag,  Position, Position, Count,    Rating,
-    Flag, Count, Flag,   Flag,   Flag,  Position, Position};
+constexpr const auto& table = layout::galanor;
+constexpr int tribe = fieldNumber(table, "tribe"), name = fieldNumber(table, "name"),
+              x = fieldNumber(table, "x"), y = fieldNumber(table, "y"),
+              visible = fieldNumber(table, "visible"), alive = fieldNumber(table, "alive"),
+              previousX = fieldNumber(table, "previousX"), z = fieldNumber(table, "z"),
+              initialX = fieldNumber(table, "initialX");
 } // namespace galanorField
 
 namespace shadowRizuField {
-constexpr int tribe = 1, name = 2, x = 7, y = 8, z = 9, objective1X = 10, visible = 29, alive = 33,
-              previousX = 34, initialX = 42;
-constexpr std::array<Kind, 44> layout = {
-    Name,     Name,     Number,   Number,   Count,    Count,    Position, Position, Count,
-    Position, Position, Position, Position, Position, Position, Flag,     Flag,     Flag,
-    Cost,     Cost,     Cost,     Cost,     Cost,     Cost,     Cost,     Cost,     Cost,
-    Cost,     Flag,     Flag,     Flag,     Flag,     Flag,     Position, Position, Rating,
-    Flag,     Count,    Flag,     Flag,     Flag,     Position, Position, Flag};
+constexpr const auto& table = layout::shadowRizu;
+constexpr int tribe = fieldNumber(table, "tribe"), name = fieldNumber(table, "name"),
+              x = fieldNumber(table, "x"), y = fieldNumber(table, "y"), z = fieldNumber(table, "z"),
+              objective1X = fieldNumber(table, "objective1X"),
+              visible = fieldNumber(table, "visible"), alive = fieldNumber(table, "alive"),
+              previousX = fieldNumber(table, "previousX"),
+              initialX = fieldNumber(table, "initialX");
 } // namespace shadowRizuField
 
 namespace fortressField {
-constexpr int tribe = 1, name = 2, warriors = 3, riders = 4, x = 5, y = 6, galanorOwned = 7,
-              citadel = 8, warriorReinforcements = 9, riderReinforcements = 10;
-constexpr std::array<Kind, 10> layout = {Name,     Name, Count, Count, Position,
-                                         Position, Flag, Flag,  Count, Count};
+constexpr const auto& table = layout::fortress;
+constexpr int tribe = fieldNumber(table, "tribe"), name = fieldNumber(table, "name"),
+              warriors = fieldNumber(table, "warriors"), riders = fieldNumber(table, "riders"),
+              x = fieldNumber(table, "x"), y = fieldNumber(table, "y"),
+              galanorOwned = fieldNumber(table, "galanorOwned"),
+              citadel = fieldNumber(table, "citadel"),
+              warriorReinforcements = fieldNumber(table, "warriorReinforcements"),
+              riderReinforcements = fieldNumber(table, "RiderReinforcements");
 } // namespace fortressField
 
 namespace runeRingField {
-constexpr int tribe = 1, name = 2, x = 3, y = 4, galanorOwned = 5;
-constexpr std::array<Kind, 5> layout = {Name, Name, Position, Position, Flag};
+constexpr const auto& table = layout::runeRing;
+constexpr int tribe = fieldNumber(table, "tribe"), name = fieldNumber(table, "name"),
+              x = fieldNumber(table, "x"), y = fieldNumber(table, "y"),
+              galanorOwned = fieldNumber(table, "galanorOwned");
 } // namespace runeRingField
 
 namespace settingsField {
-constexpr int displayHex = 1, gUnits = 2, slUnits = 3, level = 4, turns = 5, currentTurn = 6,
-              currentPhase = 7, fortresses = 8, citadels = 9, fortressesG = 10, fortressesSL = 11,
-              runeRings = 12, runeRingsG = 13, runeRingsSL = 14, gUnitsLeft = 15, slUnitsLeft = 16,
-              firstLoss = 17, lastLoss = 20, xRes = 22, yRes = 23, enemyName = 25, ourName = 26,
-              campaignMode = 27, scenario = 28, scenario1Score = 29, scenario2Score = 30;
-constexpr std::array<Kind, 30> layout = {Flag,  Count, Count, Count, Count, Count, Count, Count,
-                                         Count, Count, Count, Count, Count, Count, Count, Count,
-                                         Count, Count, Count, Count, Flag,  Count, Count, Flag,
-                                         Name,  Name,  Flag,  Flag,  Count, Count};
+constexpr const auto& table = layout::gameInfo;
+constexpr int displayHex = fieldNumber(table, "displayHex"), gUnits = fieldNumber(table, "gUnits"),
+              slUnits = fieldNumber(table, "slUnits"), level = fieldNumber(table, "level"),
+              turns = fieldNumber(table, "turns"), currentTurn = fieldNumber(table, "currentTurn"),
+              currentPhase = fieldNumber(table, "currentPhase"),
+              fortresses = fieldNumber(table, "fortresses"),
+              citadels = fieldNumber(table, "citadels"),
+              fortressesG = fieldNumber(table, "fortressesG"),
+              fortressesSL = fieldNumber(table, "fortressesSL"),
+              runeRings = fieldNumber(table, "runeRings"),
+              runeRingsG = fieldNumber(table, "runeRingsG"),
+              runeRingsSL = fieldNumber(table, "runeRingsSL"),
+              gUnitsLeft = fieldNumber(table, "gUnitsLeft"),
+              slUnitsLeft = fieldNumber(table, "slUnitsLeft"),
+              firstLoss = fieldNumber(table, "totalGWarriorLosses"),
+              lastLoss = fieldNumber(table, "totalSLRiderLosses"),
+              xRes = fieldNumber(table, "xRes"), yRes = fieldNumber(table, "yRes"),
+              enemyName = fieldNumber(table, "enemyName"), ourName = fieldNumber(table, "ourName"),
+              campaignMode = fieldNumber(table, "campaignMode"),
+              scenario = fieldNumber(table, "scenario"),
+              scenario1Score = fieldNumber(table, "scenario1Score"),
+              scenario2Score = fieldNumber(table, "scenario2Score");
 } // namespace settingsField
 
 // ---- The map ----
@@ -480,7 +487,7 @@ class ScenarioCheck {
     void readSettings() {
         const TextFile file = readTextFile(files_, settingsFile, 1, report_);
         if (file.lines.empty()) return;
-        std::vector<Record> records = readRecords(report_, file, settingsField::layout);
+        std::vector<Record> records = readRecords(report_, file, settingsField::table);
         settings_ = std::move(records.front());
         checkSettingsValues();
     }
@@ -560,7 +567,7 @@ class ScenarioCheck {
     void readGalanors() {
         using namespace galanorField;
         const TextFile file = readTextFile(files_, names_.galanor, galanorRecords, report_);
-        for (const Record& r : readRecords(report_, file, layout)) {
+        for (const Record& r : readRecords(report_, file, table)) {
             const std::string& tribeName = r.textAt(tribe);
             if (!tribeName.empty() &&
                 std::find(legions.begin(), legions.end(), tribeName) == legions.end()) {
@@ -588,7 +595,7 @@ class ScenarioCheck {
         using namespace shadowRizuField;
         const TextFile file = readTextFile(files_, names_.shadowRizu, shadowRizuRecords, report_);
         const std::string enemy = settings_ ? settings_->textAt(settingsField::enemyName) : "";
-        for (const Record& r : readRecords(report_, file, layout)) {
+        for (const Record& r : readRecords(report_, file, table)) {
             if (!enemy.empty() && r.textAt(tribe) != enemy) {
                 report_.error(file.name, r.line, tribe,
                               inQuotes(r.textAt(tribe)) +
@@ -640,7 +647,7 @@ class ScenarioCheck {
     void readFortresses() {
         using namespace fortressField;
         const TextFile file = readTextFile(files_, names_.fortress, fortressRecords, report_);
-        for (const Record& r : readRecords(report_, file, layout)) {
+        for (const Record& r : readRecords(report_, file, table)) {
             Place place{file.name, r.line,          x,    r.textAt(name),  r[x],
                         r[y],      r[galanorOwned], true, r[citadel] == 1, true,
                         false};
@@ -655,7 +662,7 @@ class ScenarioCheck {
     void readRuneRings() {
         using namespace runeRingField;
         const TextFile file = readTextFile(files_, names_.runeRing, runeRingRecords, report_);
-        for (const Record& r : readRecords(report_, file, layout)) {
+        for (const Record& r : readRecords(report_, file, table)) {
             Place place{file.name,       r.line, x,     r.textAt(name), r[x], r[y],
                         r[galanorOwned], false,  false, true,           false};
             if (r.cleanAt(x) && r.cleanAt(y) && !acceptParked(place, r, galanorOwned)) {
