@@ -7,6 +7,7 @@
 #include "world/piece_readers.h"
 #include "world/record_fields.h"
 #include "world/record_layouts.h"
+#include "world/scenario_facts.h"
 
 #include <algorithm>
 #include <array>
@@ -19,23 +20,29 @@
 
 namespace {
 
-constexpr std::string_view settingsFile = "gameInfo.unit";
-constexpr std::array<std::string_view, 5> legions = {"Imryth", "Savantor", "Heredach", "Rovanium",
-                                                     "Morgalion"};
-
-struct ScenarioFiles {
+struct CheckedScenario {
+    const ScenarioFacts& facts;
     std::string terrain, region, galanor, shadowRizu, fortress, runeRing;
     // Every letter of the land's climate, each of which the map should show.
     std::string_view climate;
 };
 
-ScenarioFiles filesOf(int scenario) {
-    if (scenario == secondScenario) {
-        return {"terrain2.map",   "region2.map",    "galanor2.unit", "TWarden2.unit",
-                "fortress2.unit", "runeRing2.unit", "sowiktghmfcrb"};
-    }
-    return {"terrain.map",   "region.map",    "galanor.unit", "TWarden.unit",
-            "fortress.unit", "runeRing.unit", "moswghdfcrb"};
+CheckedScenario scenarioOf(int scenario) {
+    const bool second = scenario == secondScenario;
+    const ScenarioFacts& facts = second ? secondScenarioFacts : firstScenarioFacts;
+    const ScenarioFiles& f = facts.files;
+    return {facts,
+            std::string(f.terrain),
+            std::string(f.region),
+            std::string(f.galanor),
+            std::string(f.shadowRizu),
+            std::string(f.fortress),
+            std::string(f.runeRing),
+            second ? "sowiktghmfcrb" : "moswghdfcrb"};
+}
+
+std::string placeText(TPoint place) {
+    return "(" + std::to_string(place.x) + ", " + std::to_string(place.y) + ")";
 }
 
 class Report {
@@ -459,7 +466,7 @@ struct Unit {
 class ScenarioCheck {
   public:
     ScenarioCheck(const std::filesystem::path& folder, int scenario)
-        : files_(folder), scenario_(scenario), names_(filesOf(scenario)) {}
+        : files_(folder), scenario_(scenario), names_(scenarioOf(scenario)) {}
 
     std::vector<ScenarioProblem> run() {
         readSettings();
@@ -485,7 +492,7 @@ class ScenarioCheck {
     }
 
     void readSettings() {
-        const TextFile file = readTextFile(files_, settingsFile, 1, report_);
+        const TextFile file = readTextFile(files_, settingsFileName, 1, report_);
         if (file.lines.empty()) return;
         std::vector<Record> records = readRecords(report_, file, settingsField::table);
         settings_ = std::move(records.front());
@@ -498,7 +505,7 @@ class ScenarioCheck {
         const int x = s[xRes], y = s[yRes];
         if (s.cleanAt(xRes) && s.cleanAt(yRes) && !(x == 800 && y == 600) &&
             !(x == 1024 && y == 768)) {
-            report_.error(settingsFile, 1, xRes,
+            report_.error(settingsFileName, 1, xRes,
                           std::to_string(x) + " x " + std::to_string(y) +
                               " is not a display mode; use 800 x 600 or 1024 x 768");
         }
@@ -507,22 +514,22 @@ class ScenarioCheck {
             {{currentTurn, 1}, {currentPhase, 1}, {campaignMode, 1}, {scenario, 0}, {turns, 50}}};
         for (const auto& [field, value] : starts) {
             if (s.cleanAt(field) && s[field] != value) {
-                report_.error(settingsFile, 1, field,
+                report_.error(settingsFileName, 1, field,
                               "a new game starts from " + std::to_string(value) + ", not " +
                                   std::to_string(s[field]));
             }
         }
         if (s.cleanAt(level) && (s[level] < 1 || s[level] > 3)) {
-            report_.error(settingsFile, 1, level, "the difficulty is 1, 2 or 3");
+            report_.error(settingsFileName, 1, level, "the difficulty is 1, 2 or 3");
         }
         for (int loss = firstLoss; loss <= lastLoss; ++loss) {
             if (s.cleanAt(loss) && s[loss] != 0) {
-                report_.error(settingsFile, 1, loss, "a new game starts with no losses");
+                report_.error(settingsFileName, 1, loss, "a new game starts with no losses");
             }
         }
         for (const int score : {scenario1Score, scenario2Score}) {
             if (s.cleanAt(score) && s[score] > 100) {
-                report_.error(settingsFile, 1, score, "a best score is at most 100");
+                report_.error(settingsFileName, 1, score, "a best score is at most 100");
             }
         }
     }
@@ -571,10 +578,11 @@ class ScenarioCheck {
             const std::string& tribeName = r.textAt(tribe);
             if (!tribeName.empty() &&
                 std::find(legions.begin(), legions.end(), tribeName) == legions.end()) {
+                std::string known;
+                for (const std::string_view legion : legions)
+                    known += (known.empty() ? "" : ", ") + std::string(legion);
                 report_.error(file.name, r.line, tribe,
-                              inQuotes(tribeName) +
-                                  " is not a legion (Imryth, Savantor, Heredach, Rovanium, "
-                                  "Morgalion)");
+                              inQuotes(tribeName) + " is not a legion (" + known + ")");
             }
             Unit unit = unitOf(file.name, r, name, x, z, alive, true);
             if (unit.alive) {
@@ -832,52 +840,56 @@ class ScenarioCheck {
     // reinforcement bonuses refer to by position or name.
     void checkFixedPlacesAndNames() {
         const bool first = scenario_ == firstScenario;
-        const int leaderX = first ? 168 : 784;
-        const Place* citadel = fortressAt(leaderX, 0);
+        const TPoint citadelPlace = names_.facts.leaderCitadel;
+        const Place* citadel = fortressAt(citadelPlace.x, citadelPlace.y);
         if (!citadel || !citadel->citadel || citadel->galanorOwned != 0) {
             report_.error(names_.fortress, 0, 0,
-                          "Zaressth's citadel must stand at (" + std::to_string(leaderX) +
-                              ", 0), held by the ShadowLords: the game is won by taking it");
+                          std::string(shadowLordsLeader) + "'s citadel must stand at " +
+                              placeText(citadelPlace) +
+                              ", held by the ShadowLords: the game is won by taking it");
         }
-        // Any dead Yarthros loses the game, any dead Zaressth wins the second.
+        // Any dead prince loses the game, any dead ShadowLords' leader wins the second.
         for (const Unit& unit : units_) {
             if (unit.alive) continue;
-            if (unit.galanor && unit.name == "Yarthros") {
+            if (unit.galanor && unit.name == galanorPrince) {
                 report_.error(unit.file, unit.line, galanorField::alive,
-                              "Prince Yarthros dead at the start loses the game at once");
-            } else if (!unit.galanor && unit.name == "Zaressth") {
+                              "Prince " + unit.name + " dead at the start loses the game at once");
+            } else if (!unit.galanor && unit.name == shadowLordsLeader) {
                 report_.error(unit.file, unit.line, shadowRizuField::alive,
-                              "Zaressth dead at the start wins the game at once");
+                              unit.name + " dead at the start wins the game at once");
             }
         }
         for (const Place& place : places_) {
-            if (place.fortress && place.name == "Yarthros" && place.galanorOwned != 1) {
+            if (place.fortress && place.name == galanorPrince && place.galanorOwned != 1) {
                 report_.error(place.file, place.line, fortressField::galanorOwned,
-                              "the Yarthros citadel held by the ShadowLords loses the game at "
-                              "once");
+                              "the " + place.name +
+                                  " citadel held by the ShadowLords loses the game at once");
             }
         }
         if (!first) {
-            const char entry = map_.terrainAt(hexAt(168, 1596));
-            if (entry == 's') {
-                report_.error(names_.terrain, 29, 4,
-                              "the campaign's army enters at (168, 1596); it cannot be water");
+            const TPoint entryHex = hexAt(secondScenarioEntry.x, secondScenarioEntry.y);
+            if (map_.terrainAt(entryHex) == 's') {
+                report_.error(names_.terrain, entryHex.y + 1, entryHex.x + 1,
+                              "the campaign's army enters at " + placeText(secondScenarioEntry) +
+                                  "; it cannot be water");
             }
             return;
         }
-        const Place* stronghold = fortressAt(448, 684);
-        if (!stronghold || stronghold->name != "Olphid" || stronghold->galanorOwned != 1) {
+        const TPoint strongholdPlace = names_.facts.introduction.second;
+        const Place* stronghold = fortressAt(strongholdPlace.x, strongholdPlace.y);
+        if (!stronghold || stronghold->name != storyStronghold || stronghold->galanorOwned != 1) {
             report_.error(names_.fortress, 0, 0,
-                          "Olphid's stronghold, where the story opens, must stand at (448, "
-                          "684), held by Galanor");
+                          std::string(storyStronghold) +
+                              "'s stronghold, where the story opens, must stand at " +
+                              placeText(strongholdPlace) + ", held by Galanor");
         }
-        if (!fortressNamed("Yarthros")) {
-            report_.error(names_.fortress, 0, 0, "the Yarthros citadel is missing");
+        if (!fortressNamed(galanorPrince)) {
+            report_.error(names_.fortress, 0, 0,
+                          "the " + std::string(galanorPrince) + " citadel is missing");
         }
-        for (const char* leader : {"Yarthros", "Sithrin", "Khalaz", "Oberdon"}) {
+        for (const std::string_view leader : namedGalanorLeaders) {
             if (!unitNamed(leader, true)) {
-                report_.error(names_.galanor, 0, 0,
-                              std::string("no Galanor unit is named ") + inQuotes(leader));
+                report_.error(names_.galanor, 0, 0, "no Galanor unit is named " + inQuotes(leader));
             }
         }
     }
@@ -924,6 +936,7 @@ class ScenarioCheck {
         if (!settings_) return;
         using namespace settingsField;
         const Record& s = *settings_;
+        const NewGameCounts& w = scoreScreenCounts;
         struct Count {
             int field;
             int actual;
@@ -932,26 +945,28 @@ class ScenarioCheck {
         };
         const std::array<Count, 11> counts = {{
             {gUnits, t.galanorUnits, -1, "living Galanor units in galanor.unit"},
-            {gUnitsLeft, t.galanorUnits, 22, "living Galanor units in galanor.unit"},
+            {gUnitsLeft, t.galanorUnits, w.gUnitsLeft, "living Galanor units in galanor.unit"},
             {slUnits, t.shadowUnits, -1, "living ShadowRizu units in TWarden.unit"},
-            {slUnitsLeft, t.shadowUnits, 19, "living ShadowRizu units in TWarden.unit"},
-            {fortresses, t.fortresses, 30, "fortresses and citadels in fortress.unit"},
-            {citadels, t.citadels, 5, "citadels in fortress.unit"},
-            {fortressesG, t.fortressesG, 22, "Galanor-held fortresses in fortress.unit"},
-            {fortressesSL, t.fortressesSL, 8, "ShadowLords-held fortresses in fortress.unit"},
-            {runeRings, t.runeRings, 8, "rune rings in runeRing.unit"},
-            {runeRingsG, t.runeRingsG, 8, "Galanor-held rune rings in runeRing.unit"},
-            {runeRingsSL, t.runeRingsSL, 0, "ShadowLords-held rune rings in runeRing.unit"},
+            {slUnitsLeft, t.shadowUnits, w.slUnitsLeft, "living ShadowRizu units in TWarden.unit"},
+            {fortresses, t.fortresses, w.fortresses, "fortresses and citadels in fortress.unit"},
+            {citadels, t.citadels, w.citadels, "citadels in fortress.unit"},
+            {fortressesG, t.fortressesG, w.fortressesG, "Galanor-held fortresses in fortress.unit"},
+            {fortressesSL, t.fortressesSL, w.fortressesSL,
+             "ShadowLords-held fortresses in fortress.unit"},
+            {runeRings, t.runeRings, w.runeRings, "rune rings in runeRing.unit"},
+            {runeRingsG, t.runeRingsG, w.runeRingsG, "Galanor-held rune rings in runeRing.unit"},
+            {runeRingsSL, t.runeRingsSL, w.runeRingsSL,
+             "ShadowLords-held rune rings in runeRing.unit"},
         }};
         for (const Count& count : counts) {
             if (!s.cleanAt(count.field)) continue;
             const int stated = s[count.field];
             if (stated != count.actual) {
-                report_.error(settingsFile, 1, count.field,
+                report_.error(settingsFileName, 1, count.field,
                               std::to_string(stated) + " does not match the " +
                                   std::to_string(count.actual) + " " + count.what);
             } else if (count.written >= 0 && stated != count.written) {
-                report_.error(settingsFile, 1, count.field,
+                report_.error(settingsFileName, 1, count.field,
                               std::to_string(stated) + " differs from the " +
                                   std::to_string(count.written) +
                                   " the score screen writes back after a new best score");
@@ -967,15 +982,18 @@ class ScenarioCheck {
             const char* what;
         };
         // What the second scenario's loader sets, whatever the files hold.
+        // The rune ring total is not set again: it stays the settings file's.
+        const SecondScenarioCounts& c = secondScenarioCounts;
         const std::array<Count, 8> counts = {{
-            {names_.galanor, t.galanorUnits, 11, "living Galanor units"},
-            {names_.shadowRizu, t.shadowUnits, 19, "living ShadowRizu units"},
-            {names_.fortress, t.citadels, 3, "citadels"},
-            {names_.fortress, t.fortressesG, 4, "Galanor-held fortresses and citadels"},
-            {names_.fortress, t.fortressesSL, 26, "ShadowLords-held fortresses and citadels"},
-            {names_.runeRing, t.runeRingsG, 3, "Galanor-held rune rings"},
-            {names_.runeRing, t.runeRingsSL, 5, "ShadowLords-held rune rings"},
-            {names_.runeRing, t.runeRings, 8, "rune rings in play"},
+            {names_.galanor, t.galanorUnits, c.gUnitsLeftChosenDirectly, "living Galanor units"},
+            {names_.shadowRizu, t.shadowUnits, c.slUnitsLeft, "living ShadowRizu units"},
+            {names_.fortress, t.citadels, c.citadels, "citadels"},
+            {names_.fortress, t.fortressesG, c.fortressesG, "Galanor-held fortresses and citadels"},
+            {names_.fortress, t.fortressesSL, c.fortressesSL,
+             "ShadowLords-held fortresses and citadels"},
+            {names_.runeRing, t.runeRingsG, c.runeRingsG, "Galanor-held rune rings"},
+            {names_.runeRing, t.runeRingsSL, c.runeRingsSL, "ShadowLords-held rune rings"},
+            {names_.runeRing, t.runeRings, scoreScreenCounts.runeRings, "rune rings in play"},
         }};
         for (const Count& count : counts) {
             if (count.actual != count.expected) {
@@ -1003,7 +1021,7 @@ class ScenarioCheck {
 
     media::FileSystem files_;
     int scenario_;
-    ScenarioFiles names_;
+    CheckedScenario names_;
     Report report_;
     std::optional<Record> settings_;
     MapFiles map_;
