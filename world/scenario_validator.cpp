@@ -941,22 +941,25 @@ class ScenarioCheck {
             int field;
             int actual;
             int written; // what the score screen writes back after a new best; -1 none
-            const char* what;
+            std::string what;
         };
+        const std::string inGalanor = " in " + names_.galanor;
+        const std::string inShadowRizu = " in " + names_.shadowRizu;
+        const std::string inFortress = " in " + names_.fortress;
+        const std::string inRuneRing = " in " + names_.runeRing;
         const std::array<Count, 11> counts = {{
-            {gUnits, t.galanorUnits, -1, "living Galanor units in galanor.unit"},
-            {gUnitsLeft, t.galanorUnits, w.gUnitsLeft, "living Galanor units in galanor.unit"},
-            {slUnits, t.shadowUnits, -1, "living ShadowRizu units in TWarden.unit"},
-            {slUnitsLeft, t.shadowUnits, w.slUnitsLeft, "living ShadowRizu units in TWarden.unit"},
-            {fortresses, t.fortresses, w.fortresses, "fortresses and citadels in fortress.unit"},
-            {citadels, t.citadels, w.citadels, "citadels in fortress.unit"},
-            {fortressesG, t.fortressesG, w.fortressesG, "Galanor-held fortresses in fortress.unit"},
+            {gUnits, t.galanorUnits, -1, "living Galanor units" + inGalanor},
+            {gUnitsLeft, t.galanorUnits, w.gUnitsLeft, "living Galanor units" + inGalanor},
+            {slUnits, t.shadowUnits, -1, "living ShadowRizu units" + inShadowRizu},
+            {slUnitsLeft, t.shadowUnits, w.slUnitsLeft, "living ShadowRizu units" + inShadowRizu},
+            {fortresses, t.fortresses, w.fortresses, "fortresses and citadels" + inFortress},
+            {citadels, t.citadels, w.citadels, "citadels" + inFortress},
+            {fortressesG, t.fortressesG, w.fortressesG, "Galanor-held fortresses" + inFortress},
             {fortressesSL, t.fortressesSL, w.fortressesSL,
-             "ShadowLords-held fortresses in fortress.unit"},
-            {runeRings, t.runeRings, w.runeRings, "rune rings in runeRing.unit"},
-            {runeRingsG, t.runeRingsG, w.runeRingsG, "Galanor-held rune rings in runeRing.unit"},
-            {runeRingsSL, t.runeRingsSL, w.runeRingsSL,
-             "ShadowLords-held rune rings in runeRing.unit"},
+             "ShadowLords-held fortresses" + inFortress},
+            {runeRings, t.runeRings, w.runeRings, "rune rings" + inRuneRing},
+            {runeRingsG, t.runeRingsG, w.runeRingsG, "Galanor-held rune rings" + inRuneRing},
+            {runeRingsSL, t.runeRingsSL, w.runeRingsSL, "ShadowLords-held rune rings" + inRuneRing},
         }};
         for (const Count& count : counts) {
             if (!s.cleanAt(count.field)) continue;
