@@ -90,9 +90,9 @@ class FaultyOperations : public FileSetOperations {
     bool remove(const fs::path& path) override {
         return proceed("remove " + path.filename().string()) && real_->remove(path);
     }
-    bool syncFolder(const fs::path& folder) override {
-        return proceed("sync folder") && real_->syncFolder(folder);
-    }
+    // Syncs are only counted: what they guard shows only after a power cut,
+    // and real ones would slow the sweep many times over.
+    bool syncFolder(const fs::path&) override { return proceed("sync folder"); }
     bool exists(const fs::path& path) override { return real_->exists(path); }
     std::optional<std::string> read(const fs::path& path, std::size_t limit) override {
         return real_->read(path, limit);
@@ -124,7 +124,7 @@ class FaultyOutput : public OutputFile {
         }
         return false;
     }
-    bool sync() override { return steps_.proceed("sync " + name_) && real_->sync(); }
+    bool sync() override { return steps_.proceed("sync " + name_); }
     bool close() override { return steps_.proceed("close " + name_) && real_->close(); }
 
   private:
@@ -224,16 +224,47 @@ TEST_F(FileSetTest, AFailureAtAnyStepLeavesOneWholeSaveOrTheOther) {
     }
 }
 
-TEST_F(FileSetTest, TheSweepMeetsEveryKindOfStep) {
+// A power cut keeps only what was synced; these orders make every state it can
+// leave one that recovery reads as the previous save or the new one.
+TEST_F(FileSetTest, SyncsBeforeEachStepThatReliesOnThem) {
     writePreviousSave();
     FaultyOperations clean(FaultyOperations::never, FaultKind::Once);
     ASSERT_TRUE(set(clean).write(generationFiles(1), generationRemovals(1)));
-    for (const char* kind :
-         {"create ", "write line ", "sync ", "close ", "rename ", "remove ", "sync folder"}) {
-        EXPECT_TRUE(std::any_of(clean.steps().begin(), clean.steps().end(),
-                                [&](const std::string& step) { return step.starts_with(kind); }))
-            << kind;
+    const std::vector<std::string>& steps = clean.steps();
+    const auto position = [&](const std::string& step) {
+        return static_cast<std::size_t>(std::find(steps.begin(), steps.end(), step) -
+                                        steps.begin());
+    };
+    const auto syncedFolderBetween = [&](std::size_t from, std::size_t to) {
+        return std::find(steps.begin() + static_cast<std::ptrdiff_t>(from),
+                         steps.begin() + static_cast<std::ptrdiff_t>(to),
+                         "sync folder") != steps.begin() + static_cast<std::ptrdiff_t>(to);
+    };
+    const std::string manifest = manifestName(savedGameSetName);
+    const std::size_t commit =
+        position("rename " + pendingManifestName(savedGameSetName) + " to " + manifest);
+    const std::size_t firstMove =
+        position("rename " + temporaryName(savedGameSetName, 0) + " to gameInfo.sav");
+    const std::size_t removal = position("remove mapInfo.SAV");
+    const std::size_t manifestRemoval = position("remove " + manifest);
+    ASSERT_LT(commit, firstMove);
+    ASSERT_LT(firstMove, removal);
+    ASSERT_LT(removal, manifestRemoval);
+    ASSERT_LT(manifestRemoval, steps.size());
+
+    for (std::size_t i = 0; i < generationFiles(1).size(); ++i) {
+        const std::string temporary = temporaryName(savedGameSetName, i);
+        EXPECT_LT(position("sync " + temporary), position("close " + temporary)) << temporary;
+        EXPECT_TRUE(syncedFolderBetween(position("close " + temporary), commit))
+            << "the manifest could outlive " << temporary;
     }
+    const std::string pending = pendingManifestName(savedGameSetName);
+    EXPECT_LT(position("sync " + pending), commit);
+    EXPECT_TRUE(syncedFolderBetween(commit, firstMove)) << "moves before a durable commit";
+    EXPECT_TRUE(syncedFolderBetween(removal, manifestRemoval))
+        << "the manifest gone before the moves are durable";
+    EXPECT_TRUE(syncedFolderBetween(manifestRemoval, steps.size()))
+        << "a manifest that could return under the next save's temporaries";
 }
 
 TEST_F(FileSetTest, ReplacesFilesWhateverTheirLetterCase) {
