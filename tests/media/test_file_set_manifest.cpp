@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -134,14 +134,21 @@ TEST(FileSetRecovery, FinishesACommittedManifestTwiceOver) {
     }
 }
 
-TEST(FileSetRecovery, AnUnreadableManifestIsKeptForLater) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+TEST(FileSetRecovery, AManifestThatCannotBeReadIsKeptForLater) {
     testing_support::TempDir dir;
-    dir.write("savedGame.commit", formatManifest(sample));
-    fs::permissions(dir.path() / "savedGame.commit", fs::perms::none);
+    // Reading a folder fails as a failing disk would.
+    fs::create_directory(dir.path() / "savedGame.commit");
+    dir.write("savedGame.new0", "maybe still needed\r\n");
     EXPECT_FALSE(FileSet(FileSystem(dir.path()), setName).recover());
-    fs::permissions(dir.path() / "savedGame.commit", fs::perms::owner_all);
-    EXPECT_TRUE(fs::exists(dir.path() / "savedGame.commit"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "savedGame.commit"));
+    EXPECT_EQ(dir.read("savedGame.new0"), "maybe still needed\r\n");
+}
+
+TEST(FileSetRecovery, APipeInPlaceOfTheManifestDoesNotHang) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "savedGame.commit").c_str(), 0600), 0);
+    EXPECT_TRUE(FileSet(FileSystem(dir.path()), setName).recover());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "savedGame.commit")));
 }
 
 } // namespace
