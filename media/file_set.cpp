@@ -3,6 +3,7 @@
 #include "media/text.h"
 
 #include <exception>
+#include <utility>
 
 namespace media {
 

@@ -35,8 +35,8 @@ bool isPlainFileName(std::string_view name);
 std::string manifestName(std::string_view setName);
 std::string pendingManifestName(std::string_view setName);
 std::string temporaryName(std::string_view setName, std::size_t index);
-// Whether `name` is one of the set's own files (manifests or temporaries), which
-// the set may remove and no target may take.
+// Whether `name`, in any letter case, is one of the set's own files (manifests
+// or temporaries), which the set may remove and no target may take.
 bool isSetBookkeepingName(std::string_view name, std::string_view setName);
 
 std::string formatManifest(const FileSetManifest& manifest);
