@@ -25,7 +25,7 @@ void enterNextPhase(Game& game) {
 } // namespace
 
 void glideToMiddle(Game& game) {
-    glideCursorTo(game, middleHexX, middleHexY, 0, 0, glideStepMs);
+    glideCursorTo(game, {middleHexX, middleHexY}, {.stepDelayMs = glideStepMs});
 }
 
 void endOfTurn(Game& game) {

@@ -21,6 +21,7 @@
 #include "ui/music.h"
 #include "ui/prompt_buttons.h"
 #include "ui/screen_fonts.h"
+#include "ui/screen_presentation.h"
 #include "ui/selector.h"
 #include "world/map_tile.h"
 #include "world/terrain_description.h"
@@ -79,15 +80,11 @@ struct Game {
     int currentRuneRing = -1;
     int currentBattle = -1;
 
-    // Tells the player a unit was mobilised: clears the cursor's move arrows,
-    // draws a frame and shows the notice in the info box for 2500 ms. Empty
-    // until the screens are wired in; the mobilisation itself does not need it.
-    std::function<void(Game&, const MobilisationNotice&)> showMobilisation;
-    // Clears the HUD lines and shows a hex's description in the first two.
-    // Empty until the HUD is wired in.
-    std::function<void(Game&, const TerrainDescription&)> showTerrainDescription;
     // The difficulty handicap applied to the ShadowRizu units and fortresses
     // when the campaign moves on to the second scenario. Empty until the
     // reinforcement and handicap rules are wired in.
     std::function<void(Game&)> applyHandicapHook;
+
+    // What the rules show and play, on this game's screen.
+    ScreenPresentation screen;
 };

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int glideStepMs = 100;
-constexpr int noFrames = -1;
 
 // Where the cursor shows the player the story of each scenario's first turn:
 // the ShadowLords' host (only the second scenario glides there), then the
@@ -42,15 +41,14 @@ void openGame(Game& game, FrontEndChoice choice) {
     if (choice == FrontEndChoice::LoadedGame) setup.nextPhase();
 
     m.hidePointer();
-    glideCursorTo(game, middleHexX, middleHexY, noFrames, 0, 0);
+    glideCursorTo(game, {middleHexX, middleHexY}, {.frames = GlideFrames::None});
     refreshStatusText(game);
     const bool firstTurn = setup.currentTurn == 1;
     const IntroductionSpots& spots = setup.scenario == 1 ? secondScenarioSpots : firstScenarioSpots;
     if (firstTurn) {
         // The pages are answered with a click, so the pointer shows.
         m.showPointer();
-        if (spots.glideToFirst)
-            glideCursorTo(game, spots.first.x, spots.first.y, 0, 0, glideStepMs);
+        if (spots.glideToFirst) glideCursorTo(game, spots.first, {.stepDelayMs = glideStepMs});
         showIntroduction(game, "part1");
         m.hidePointer();
         if (m.closeRequested()) return;
@@ -78,7 +76,7 @@ void openGame(Game& game, FrontEndChoice choice) {
     enterNextPhase(game);
     if (firstTurn) {
         m.showPointer();
-        glideCursorTo(game, spots.second.x, spots.second.y, 0, 0, glideStepMs);
+        glideCursorTo(game, spots.second, {.stepDelayMs = glideStepMs});
         showIntroduction(game, "part2");
         m.hidePointer();
         if (m.closeRequested()) return;

@@ -57,26 +57,6 @@ TGameSetup TGameSetup::Create(media::Media& m) {
     return s;
 }
 
-void TGameSetup::drawHex(media::Media& m, int a, int b, int c, int d) const {
-    m.drawImage(hexOverlay, static_cast<float>(a + b), static_cast<float>(c + d), 0);
-}
-
-void TGameSetup::drawNotVisited(media::Media& m, int a, int b, int c, int d) const {
-    m.drawImage(notVisited, static_cast<float>(a + b), static_cast<float>(c + d), 0);
-}
-
-void TGameSetup::drawVisited(media::Media& m, int a, int b, int c, int d) const {
-    m.drawImage(visited, static_cast<float>(a + b), static_cast<float>(c + d), 0);
-}
-
-void TGameSetup::drawNotVisitedMini(media::Media& m, int x, int y) const {
-    m.drawImage(notVisitedMini, static_cast<float>(x), static_cast<float>(y), 0);
-}
-
-void TGameSetup::drawVisitedMini(media::Media& m, int x, int y) const {
-    m.drawImage(visitedMini, static_cast<float>(x), static_cast<float>(y), 0);
-}
-
 void TGameSetup::nextPhase() {
     if (currentPhase == 6) {
         currentPhase = 1;

@@ -93,11 +93,4 @@ struct TGameSetup {
 
     // Phase 6 goes on to phase 1 of the next turn; any other phase to the next.
     void nextPhase();
-
-    // The fog and grid overlays: drawn at map position plus view offset.
-    void drawHex(media::Media& media, int a, int b, int c, int d) const;
-    void drawNotVisited(media::Media& media, int a, int b, int c, int d) const;
-    void drawVisited(media::Media& media, int a, int b, int c, int d) const;
-    void drawNotVisitedMini(media::Media& media, int x, int y) const;
-    void drawVisitedMini(media::Media& media, int x, int y) const;
 };

@@ -73,7 +73,7 @@ int jumpToOverviewPoint(Game& game, int dx, int dy) {
     int x = column * setup.xIconSize;
     const int y = row * setup.yIconSize;
     if (row % 2 != 0 && x < setup.xSize) x += setup.xIconSize / 2;
-    glideCursorTo(game, x, y, 0, 0, 0);
+    glideCursorTo(game, {x, y}, {});
     return 0;
 }
 
@@ -106,5 +106,5 @@ void handleLeftClick(Game& game) {
         if (direction != Direction::None) latchDirection(game, direction);
         return;
     }
-    glideCursorTo(game, p.x, p.y, 0, 2, 0);
+    glideCursorTo(game, p, {.panel = GlidePanel::TargetHex});
 }

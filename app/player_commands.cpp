@@ -9,6 +9,7 @@
 #include "ui/glide.h"
 #include "ui/unit_panel.h"
 #include "world/terrain_description.h"
+#include "world/visibility.h"
 
 namespace {
 
@@ -47,14 +48,15 @@ void move(Game& game, Direction direction) {
         return;
     }
     // A step off the edge the move itself refuses costs nothing and goes nowhere.
-    const int cost = stepCost(game, *unit, direction, 1);
+    const int cost = stepCost(game, *unit, direction);
     if (cost > unit->moves) return;
     unit->moves -= cost;
     moveInDirection(*unit, game.gameSetup, direction);
     setSightAdjust(game);
-    game.media.playSound(unit->movementSound);
+    refreshVisibility(game);
+    game.screen.playSound(SoundCue::GalanorMovement);
     moveCursor(game, direction);
-    mobiliseAt(game, cursor.x, cursor.y);
+    mobiliseAt(game, game.screen, cursor.x, cursor.y);
     // The lookups above may have moved `currentUnit`; the step goes on with
     // the unit that made it.
     game.currentUnit = unit->index;
@@ -63,7 +65,7 @@ void move(Game& game, Direction direction) {
         if (unit->moves == 0) {
             endAttackSelection(game, cursor.x, cursor.y, unit->index);
         } else {
-            updateMoveArrows(game);
+            updateMoveArrows(game, game.screen);
         }
     }
     showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
@@ -90,7 +92,7 @@ void select(Game& game, bool fromPointer) {
             unit.active = 1;
             cursor.unitSelected = 1;
             shiftGalanorStack(game, cursor.x, cursor.y, unit.index, 1);
-            updateMoveArrows(game);
+            updateMoveArrows(game, game.screen);
         }
     }
     showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
@@ -255,7 +257,7 @@ void runCommand(Game& game, Command command) {
         endPhase(game);
         break;
     case Command::Terrain:
-        describeTerrain(game, cursor.x, cursor.y, 0, 0);
+        describeTerrain(game, game.screen, cursor.x, cursor.y, 0, 0);
         break;
     case Command::HexGrid:
         game.gameSetup.displayHex = 1 - game.gameSetup.displayHex;

@@ -15,7 +15,7 @@ constexpr int blinkMs = 100;
 // present.
 void playFrame(Game& game, std::uint32_t& lastBlink) {
     media::Media& m = game.media;
-    drawFrame(game, 0, 0, 0);
+    drawFrame(game, {.present = false});
     // Whatever presents frames of its own below (the latches, prompts,
     // glides, the end of the turn) stands in for this frame's presentation.
     const std::uint64_t presentedBefore = m.framesPresented();

@@ -24,6 +24,7 @@ void readFirstScenario(Game& game) {
     readRuneRingFile(game, "runering.unit", 0);
     loadMapFiles(game, "terrain.map", "region.map");
     buildTransitions(game, "terrain.map");
+    refreshVisibility(game);
 }
 
 bool checkStartupFiles(Game& game) {
@@ -90,6 +91,7 @@ void runGameCycles(Game& game) {
         m.flushKeys();
         // Not built yet: a new game gets the difficulty handicap here.
         if (choice == FrontEndChoice::NewGame || setup.level == 1) revealAllForBeginner(game);
+        refreshVisibility(game);
         if (choice == FrontEndChoice::Quit || m.closeRequested()) break;
 
         openGame(game, choice);

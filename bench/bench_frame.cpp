@@ -40,7 +40,7 @@ ShippedMapScreen mapScreen(media::Raster raster) {
     screen.media->openGraphics(setup.xRes, setup.yRes, 0, 60, 0);
     revealAllForBeginner(game);
     // The cursor walks to the middle of the map, scrolling the view there.
-    glideCursorTo(game, 840, 798, -1, 0, 0);
+    glideCursorTo(game, {840, 798}, {.frames = GlideFrames::None});
     setup.currentTurn = 1;
     setup.currentPhase = 4;
     return screen;
@@ -49,7 +49,7 @@ ShippedMapScreen mapScreen(media::Raster raster) {
 void runFrames(benchmark::State& state, media::Raster raster) {
     ShippedMapScreen screen = mapScreen(raster);
     for (auto _ : state) {
-        drawFrame(*screen.game, 1, 0, 0);
+        drawFrame(*screen.game, {});
     }
     state.counters["drawCalls/frame"] = benchmark::Counter(
         static_cast<double>(screen.media->drawCalls()) / static_cast<double>(state.iterations()));

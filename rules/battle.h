@@ -26,17 +26,13 @@ struct TFighting {
     float SLFatigue = 0, GLFatigue = 0;
     float SLExperience = 0, GLExperience = 0;
     int GLDefender = 0; // 1 when the ShadowLords attacked
-    media::Sound engagedSound, sorcerySound, fightingSound;
 
     // Appends a new record to the game's battle list and returns it; the
     // marker follows the tile set.
     static TFighting& Create(Game& game);
 
-    void draw(media::Media& media, int ox, int oy) const;
     // Removes the record at `index` in the list (its place now, not the index
     // it was created with).
     static void destroy(Game& game, int index);
     static void destroyAll(Game& game);
-    // Every open battle's marker at the view offset.
-    static void drawAll(Game& game, int ox, int oy);
 };

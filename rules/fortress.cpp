@@ -5,6 +5,5 @@
 TFortress& TFortress::Create(Game& game) {
     TFortress& fortress = game.fortresses.emplace_back();
     fortress.index = static_cast<int>(game.fortresses.size()) - 1;
-    fortress.takenOverSound = game.media.loadSound("incbin::fortressFallen.ogg");
     return fortress;
 }

@@ -12,7 +12,6 @@ struct TFortress : TSLClass {
     // Troops added to the garrison when the place is reinforced.
     int warriorReinforcements = 0;
     int RiderReinforcements = 0;
-    media::Sound takenOverSound;
 
     static TFortress& Create(Game& game);
 };

@@ -11,5 +11,7 @@ struct TGalanor : TSLClass {
 
     // Appends a new unit to the game's Galanor list and returns it. Its map
     // picture comes from the scenario file (the unit's legion).
+    std::optional<SoundCue> deathCue() const override { return SoundCue::GalanorDeath; }
+
     static TGalanor& Create(Game& game);
 };

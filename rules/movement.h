@@ -2,17 +2,18 @@
 // the move arrows of the picked-up unit and the sight bonus of high ground.
 #pragma once
 
+#include "rules/presentation.h"
 #include "world/hex_geometry.h"
 
 struct Game;
+class TileGrid;
 struct TGameSetup;
 struct TSLClass;
 
-// The cost of entering the hex containing map pixel (px, py), read from the
-// moving unit's own cost fields by the hex's terrain letter: side 1 moves
-// `currentUnit`, any other side `currentEnemy`. 99 (more than any allowance)
-// off the map, for a letter with no cost, or when there is no such unit.
-int terrainMoveCost(Game& game, int px, int py, int side);
+// What `unit` pays to enter the hex containing map pixel (px, py), read from
+// its own cost fields by the hex's terrain letter. 99 (more than any
+// allowance) off the map or for a letter with no cost.
+int terrainMoveCost(const TileGrid& tiles, const TSLClass& unit, int px, int py);
 
 // The six ways to step from a hex.
 enum class Direction { None, Left, Right, UpLeft, UpRight, DownLeft, DownRight };
@@ -36,15 +37,18 @@ TPoint neighbourOffset(const TGameSetup& setup, Direction direction);
 // (and for Direction::None).
 int moveInDirection(TSLClass& piece, const TGameSetup& setup, Direction direction);
 
-// What a step of `unit` in `direction` costs: the terrain cost of the
-// neighbour for `side` (as terrainMoveCost), or 99 when the unit's move
-// operation would refuse the step. The column-0 tiles of odd rows are on the
-// map but no piece ever stands on them, so a step there must not be paid for.
-int stepCost(Game& game, const TSLClass& unit, Direction direction, int side);
+// What a step of `unit` in `direction` costs it: the terrain cost of the
+// neighbour (as terrainMoveCost), or 99 when the unit's move operation would
+// refuse the step. The column-0 tiles of odd rows are on the map but no piece
+// ever stands on them, so a step there must not be paid for.
+int stepCost(const Game& game, const TSLClass& unit, Direction direction);
 
-// Sets each of the cursor's six arrow highlights to 0.3 when `currentUnit`
-// can make and pay for the step that way (stepCost) and to 0 otherwise.
-void updateMoveArrows(Game& game);
+// The steps `unit` can make and pay for with the points it has left.
+MoveArrows affordableSteps(const Game& game, const TSLClass& unit);
+
+// Shows the arrows of the steps `currentUnit` can make and pay for; nothing
+// when there is no current unit.
+void updateMoveArrows(Game& game, Presentation& show);
 
 // Gives `currentUnit` the height of the hex it stands on as its sight bonus.
 void setSightAdjust(Game& game);

@@ -1,6 +1,7 @@
 #include "rules/piece_lookups.h"
 
 #include "app/game.h"
+#include "world/visibility.h"
 
 namespace {
 
@@ -71,16 +72,15 @@ MobilisationNotice mobilisationNotice(const std::string& name, const std::string
     return notice;
 }
 
-int mobiliseAt(Game& game, int x, int y) {
+int mobiliseAt(Game& game, Presentation& show, int x, int y) {
     const int found = findGalanor(game, x, y, 0, 0, 0);
     if (found != -1) {
         TGalanor& unit = game.galanors[static_cast<std::size_t>(found)];
         unit.mobiliseUnit();
-        game.media.playSound(game.gameSetup.reinforcementSound);
-        if (game.showMobilisation) {
-            game.showMobilisation(
-                game, mobilisationNotice(unit.name, unit.tribe, unit.warriors, unit.riders));
-        }
+        refreshVisibility(game);
+        show.playSound(SoundCue::Reinforcements);
+        show.showMobilisation(
+            mobilisationNotice(unit.name, unit.tribe, unit.warriors, unit.riders));
     }
     findGalanor(game, x, y, 0, 1, 1);
     return 0;

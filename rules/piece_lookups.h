@@ -4,6 +4,8 @@
 // global names the last piece of the list.
 #pragma once
 
+#include "rules/presentation.h"
+
 #include <string>
 
 struct Game;
@@ -24,18 +26,11 @@ int findFortress(Game& game, int x, int y, int owner);
 // The first rune ring at (x, y) held by `owner`. Sets `currentRuneRing`.
 int findRuneRing(Game& game, int x, int y, int owner);
 
-// What the player is told when a unit is mobilised.
-struct MobilisationNotice {
-    std::string title; // name + " of " + tribe + " mobilised"
-    std::string text;  // "120 warriors, 40 riders"
-    int width;         // the character count the info box centres the lines by
-};
-
 // A hidden, inactive Galanor unit waiting on top of (x, y) joins the army:
-// it is mobilised, the reinforcement sound plays and the player is told (see
-// `Game::showMobilisation`). In every case `currentUnit` is left at the active
-// visible unit on top of the hex, if there is one. Returns 0.
-int mobiliseAt(Game& game, int x, int y);
+// it is mobilised, what it sees comes into sight, the reinforcement sound
+// plays and the player is told. In every case `currentUnit` is left at the
+// active visible unit on top of the hex, if there is one. Returns 0.
+int mobiliseAt(Game& game, Presentation& show, int x, int y);
 
 // The notice for a unit with these details.
 MobilisationNotice mobilisationNotice(const std::string& name, const std::string& tribe,

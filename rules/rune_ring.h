@@ -12,9 +12,6 @@ struct TRuneRing : TSLClass {
     // The ring's own map picture, replaced when the ring changes hands. It
     // stands in for the base record's picture, which stays unused.
     media::Image picture;
-    media::Sound takenOverSound;
-
-    void draw(media::Media& media, int ox, int oy) const override;
 
     static TRuneRing& Create(Game& game);
 };

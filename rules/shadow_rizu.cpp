@@ -17,7 +17,5 @@ TShadowRizu& TShadowRizu::Create(Game& game) {
     unit.index = static_cast<int>(game.shadowRizus.size()) - 1;
     unit.picture = game.media.loadImage("incbin::shadowRizu.png");
     unit.multipleUnits = game.media.loadImage("incbin::multiple-shadowLords.png");
-    unit.movementSound = game.media.loadSound("incbin::SLMovement.ogg");
-    unit.deadSound = game.media.loadSound("incbin::SLDead.ogg");
     return unit;
 }

@@ -22,5 +22,7 @@ struct TShadowRizu : TSLClass {
     // ShadowRizu armies never carry fatigue into the next turn.
     void reset(int level) override;
 
+    std::optional<SoundCue> deathCue() const override { return SoundCue::ShadowRizuDeath; }
+
     static TShadowRizu& Create(Game& game);
 };

@@ -104,7 +104,7 @@ int enterNumber(Game& game, int echo) {
     std::string digits;
     calculator.drawCalculator = 1;
     for (;;) {
-        drawFrame(game, 1, 0, 0);
+        drawFrame(game, {});
         const int px = m.mouseX();
         const int py = m.mouseY();
         const bool overPad = px >= padLeft && px <= padRight && py >= padTop && py <= padBottom;
@@ -117,7 +117,7 @@ int enterNumber(Game& game, int echo) {
             }
         }
         if (anyKeyPressed(calculator)) {
-            drawFrame(game, 1, 0, 0);
+            drawFrame(game, {});
             m.delay(pressedKeyMs);
             releaseKeys(calculator);
         }

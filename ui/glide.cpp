@@ -20,7 +20,9 @@ bool canStillMove(const TGalanor& unit) {
 
 } // namespace
 
-void glideCursorTo(Game& game, int tx, int ty, int frameMode, int panelMode, int delayMs) {
+void glideCursorTo(Game& game, TPoint target, const GlideOptions& options) {
+    int tx = target.x;
+    const int ty = target.y;
     TSelector& cursor = game.selector;
     const TGameSetup& setup = game.gameSetup;
     const int halfWidth = setup.xIconSize / 2;
@@ -37,16 +39,22 @@ void glideCursorTo(Game& game, int tx, int ty, int frameMode, int panelMode, int
             tx += halfWidth;
         }
         if (steps > maxGlideSteps) break;
-        if (frameMode == 1 || frameMode == 0) drawFrame(game, 1, frameMode, 0);
-        game.media.delay(delayMs);
+        if (options.frames != GlideFrames::None) {
+            drawFrame(game, {.infoBox = options.frames == GlideFrames::MapWithInfoBox});
+        }
+        game.media.delay(options.stepDelayMs);
         ++steps;
     }
-    if (panelMode == 1) {
+    switch (options.panel) {
+    case GlidePanel::CurrentUnit:
         showUnitPanel(game, tx, ty, 0, 1, 1);
-    } else if (panelMode == 2) {
+        break;
+    case GlidePanel::TargetHex:
         showUnitPanel(game, tx, ty, 0, 0, 1);
-    } else {
+        break;
+    case GlidePanel::Cleared:
         game.gameText.clearTxt(game.media);
+        break;
     }
 }
 
@@ -69,7 +77,8 @@ void selectNextUnit(Game& game) {
         // every movable unit in turn.
         marker = (candidate + 1) % candidates;
         game.gameText.clearTxt(game.media);
-        glideCursorTo(game, unit.x, unit.y, 0, 1, nextUnitGlideDelayMs);
+        glideCursorTo(game, {unit.x, unit.y},
+                      {.panel = GlidePanel::CurrentUnit, .stepDelayMs = nextUnitGlideDelayMs});
         showUnitPanel(game, unit.x, unit.y, 0, 0, 1);
         return;
     }

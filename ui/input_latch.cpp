@@ -11,7 +11,7 @@ constexpr int joystickDebounceMs = 200;
 
 // Shows the pressed cell before the command acts on it.
 void showPressed(Game& game) {
-    drawFrame(game, 1, 0, 0);
+    drawFrame(game, {});
     game.media.delay(pressedControlMs);
 }
 

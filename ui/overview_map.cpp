@@ -1,6 +1,7 @@
 #include "ui/overview_map.h"
 
 #include "app/game.h"
+#include "ui/tile_drawing.h"
 
 #include <algorithm>
 
@@ -13,14 +14,17 @@ void drawOverviewMap(Game& game) {
         for (int column = 0; column < columns; ++column) {
             TMap& mini = game.miniMapTiles(column, row);
             const TMap& tile = game.mapTiles(column, row);
-            mini.draw(m, 0, 0);
+            drawTile(m, mini, 0, 0);
             mini.canBeSeen = tile.canBeSeen;
             mini.visited = tile.visited;
             if (setup.level <= 1 || mini.canBeSeen != 0) continue;
+            const auto veil = [&](const media::Image& picture) {
+                m.drawImage(picture, static_cast<float>(mini.x), static_cast<float>(mini.y), 0);
+            };
             if (mini.visited == 1) {
-                setup.drawVisitedMini(m, mini.x, mini.y);
+                veil(setup.visitedMini);
             } else if (mini.visited == 0) {
-                setup.drawNotVisitedMini(m, mini.x, mini.y);
+                veil(setup.notVisitedMini);
             }
         }
     }

@@ -25,7 +25,7 @@ struct TSelector : TSLClass {
     static TSelector Create(media::Media& media);
 
     // `picture` in cell `frame` at the cursor's hex plus the view offset.
-    void draw(media::Media& media, int xOffset, int yOffset) const override;
+    void draw(media::Media& media, int xOffset, int yOffset) const;
     void drawHighlight(media::Media& media, int xOffset, int yOffset) const;
     void drawAlphaHighlight(media::Media& media, int xOffset, int yOffset) const;
     // Each arrow at the cursor's screen position shifted by (dx, dy).

@@ -48,7 +48,7 @@ void drawMenuBackdrop(Game& game) {
 void drawBackdrop(Game& game) {
     const TGameSetup& setup = game.gameSetup;
     if ((setup.currentTurn > 0 && setup.currentPhase > 1) || setup.currentTurn > 1) {
-        drawFrame(game, 0, 0, 0);
+        drawFrame(game, {.present = false});
     } else {
         game.media.cls();
         drawMenuBackdrop(game);

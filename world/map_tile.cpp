@@ -36,20 +36,6 @@ const std::array<RegionKind, 6> regionKinds = {{
 
 } // namespace
 
-void TMap::draw(media::Media& media, int xOffset, int yOffset) const {
-    media.drawImage(picture, static_cast<float>(x + xOffset), static_cast<float>(y + yOffset), 0);
-}
-
-void TMap::drawTransitional(media::Media& media, int xOffset, int yOffset) const {
-    const auto at = [&](const media::Image& image, int dx, int dy) {
-        media.drawImage(image, static_cast<float>(x + dx + xOffset),
-                        static_cast<float>(y + dy + yOffset), 0);
-    };
-    if (tranBRImage == 1) at(transitionBR, 25, 57);
-    if (tranTRImage == 1) at(transitionTR, 24, 0);
-    if (tranRImage == 1) at(transitionR, 51, 18);
-}
-
 TMap* TileGrid::find(int column, int row) {
     return hexgrid::onMap(column, row) ? &tiles_[index(column, row)] : nullptr;
 }

@@ -33,9 +33,6 @@ struct TMap {
     int visited = 0;   // the player has seen this tile at some time
     int canBeSeen = 0; // the tile is in sight now
 
-    void draw(media::Media& media, int xOffset, int yOffset) const;
-    // Draws each transition overlay whose flag is set, at its edge of the tile.
-    void drawTransitional(media::Media& media, int xOffset, int yOffset) const;
     static TMap Create() { return TMap{}; }
 };
 

@@ -59,6 +59,7 @@ int loadGameFiles(Game& game, std::string_view gameInfoFile, std::string_view ga
     readShadowRizuFile(game, shadowRizuFile, skipCreation);
     readFortressFile(game, fortressFile, skipCreation);
     readRuneRingFile(game, runeRingFile, skipCreation);
+    refreshVisibility(game);
     return 1;
 }
 
@@ -96,5 +97,6 @@ int loadSecondScenario(Game& game, std::string_view galanorFile, std::string_vie
     buildTransitions(game, terrainFile);
 
     if (campaign && game.applyHandicapHook) game.applyHandicapHook(game);
+    refreshVisibility(game);
     return 0;
 }

@@ -21,7 +21,8 @@ std::string fortressNameAt(const Game& game, int x, int y) {
 
 } // namespace
 
-int describeTerrain(Game& game, int x, int y, int wantTerrainValue, int wantRegionValue) {
+int describeTerrain(Game& game, Presentation& show, int x, int y, int wantTerrainValue,
+                    int wantRegionValue) {
     const TMap* tile = game.mapTiles.findAt(x, y);
     if (wantTerrainValue == 1) {
         const TerrainKind* terrain = tile ? findTerrain(tile->terrainType) : nullptr;
@@ -31,9 +32,7 @@ int describeTerrain(Game& game, int x, int y, int wantTerrainValue, int wantRegi
         const RegionKind* region = tile ? findRegion(tile->regionType) : nullptr;
         return region ? region->value : 0;
     }
-    if (game.showTerrainDescription) {
-        game.showTerrainDescription(game, terrainDescription(game, x, y));
-    }
+    show.showTerrainDescription(terrainDescription(game, x, y));
     return 0;
 }
 

@@ -78,28 +78,6 @@ constexpr std::array<TPoint, 6> walkOffsets = {{
     {hexgrid::halfWidth, hexgrid::rowHeight},
 }};
 
-const media::Image& fogPicture(const TGameSetup& setup, FogImage image) {
-    switch (image) {
-    case FogImage::NotVisited:
-        return setup.notVisited;
-    case FogImage::Visited:
-        return setup.visited;
-    case FogImage::Right:
-        return setup.visitedRight;
-    case FogImage::TopRight:
-        return setup.visitedTRight;
-    case FogImage::BottomRight:
-        return setup.visitedBRight;
-    case FogImage::Left:
-        return setup.visitedLeft;
-    case FogImage::TopLeft:
-        return setup.visitedTLeft;
-    case FogImage::BottomLeft:
-        return setup.visitedBLeft;
-    }
-    return setup.visited;
-}
-
 } // namespace
 
 int revealAllForBeginner(Game& game) {
@@ -170,6 +148,12 @@ int computeVisibility(Game& game) {
     return 0;
 }
 
+void refreshVisibility(Game& game) {
+    if (game.gameSetup.level <= 1) return;
+    clearCanBeSeen(game);
+    computeVisibility(game);
+}
+
 FogCover fogCover(const TileGrid& tiles, int column, int row) {
     FogCover cover;
     const TMap* tile = tiles.find(column, row);
@@ -203,26 +187,4 @@ FogCover fogCover(const TileGrid& tiles, int column, int row) {
         if (row < lastRow && inSight(leftDiagonal, row + 1)) add(FogImage::BottomLeft, -7, 57);
     }
     return cover;
-}
-
-int drawFog(Game& game, int xOffset, int yOffset, int viewWidth, int viewHeight) {
-    const TGameSetup& setup = game.gameSetup;
-    for (int row = 0; row < hexgrid::rows; ++row) {
-        for (int column = 0; column < hexgrid::columns; ++column) {
-            const TMap& tile = game.mapTiles(column, row);
-            const int px = tile.x + xOffset;
-            const int py = tile.y + yOffset;
-            if (px < -setup.xIconSize || px > viewWidth + setup.xIconSize ||
-                py < -setup.yIconSize || py > viewHeight + setup.yIconSize)
-                continue;
-            const FogCover cover = fogCover(game.mapTiles, column, row);
-            for (int i = 0; i < cover.count; ++i) {
-                const FogPiece& piece = cover.pieces[static_cast<std::size_t>(i)];
-                game.media.drawImage(fogPicture(setup, piece.image),
-                                     static_cast<float>(px + piece.dx),
-                                     static_cast<float>(py + piece.dy), 0);
-            }
-        }
-    }
-    return 0;
 }

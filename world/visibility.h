@@ -21,6 +21,11 @@ int clearCanBeSeen(Game& game);
 // Returns 0.
 int computeVisibility(Game& game);
 
+// Brings what is in sight up to date after pieces moved, appeared or changed
+// hands: below the Beginner level, clears `canBeSeen` and marks what the
+// player's side sees now; at the Beginner level everything stays in sight.
+void refreshVisibility(Game& game);
+
 // Marks the six tiles around (column, row) and, while range > 0, everything
 // the same rule marks from each neighbouring position one range lower: in
 // all, every tile within range + 1 hexes. (x, y) is the map pixel position of
@@ -58,8 +63,3 @@ struct FogCover {
 // towards each neighbour that is in sight (column 0 never gets left edges,
 // column 29 never right ones). A tile in sight gets nothing.
 FogCover fogCover(const TileGrid& tiles, int column, int row);
-
-// Draws the fog over the tiles of the main map that lie within one tile of
-// the view (xOffset, yOffset, viewWidth, viewHeight), in the frame routine's
-// current colour and opacity. Returns 0.
-int drawFog(Game& game, int xOffset, int yOffset, int viewWidth, int viewHeight);

@@ -39,6 +39,7 @@ class ShippedCampaign {
         game_->music.musicChoice = -1;
         startCampaign(*game_);
         revealAllForBeginner(*game_);
+        refreshVisibility(*game_);
         script.attach(*game_);
     }
 

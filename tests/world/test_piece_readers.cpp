@@ -111,9 +111,7 @@ TEST_F(PieceReaderTest, CreatesEachClassOnceWithIndicesInOrder) {
         EXPECT_EQ(game.runeRings[i].index, i);
     EXPECT_EQ(game.galanors[0].sight, 2);
     EXPECT_TRUE(game.galanors[0].multipleUnits);
-    EXPECT_TRUE(game.galanors[0].deadSound);
     EXPECT_EQ(game.shadowRizus[0].picture.data(), pictureOf("incbin::shadowRizu.png"));
-    EXPECT_TRUE(game.fortresses[0].takenOverSound);
 }
 
 TEST_F(PieceReaderTest, GalanorLineFillsEveryFieldInOrder) {
