@@ -3,9 +3,9 @@
 #include "app/end_of_turn.h"
 #include "app/game.h"
 #include "app/introduction.h"
-#include "app/phases.h"
 #include "rules/side_refresh.h"
 #include "ui/glide.h"
+#include "ui/phases.h"
 #include "ui/status_screen.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "app/player_commands.h"
+#include "rules/piece_lookups.h"
 
 #include "app/end_of_turn.h"
 #include "app/game.h"
@@ -48,13 +49,7 @@ void move(Game& game, Direction direction) {
         return;
     }
     // A step off the edge the move itself refuses costs nothing and goes nowhere.
-    const int cost = stepCost(game, *unit, direction);
-    if (cost > unit->moves) return;
-    unit->moves -= cost;
-    moveInDirection(*unit, game.gameSetup, direction);
-    setSightAdjust(game);
-    refreshVisibility(game);
-    game.screen.playSound(SoundCue::GalanorMovement);
+    if (!stepUnit(game, game.screen, *unit, direction)) return;
     moveCursor(game, direction);
     mobiliseAt(game, game.screen, cursor.x, cursor.y);
     // The lookups above may have moved `currentUnit`; the step goes on with
@@ -189,6 +184,13 @@ int* pointerFrameOf(mouseSelector& controls, Command command) {
 }
 
 } // namespace
+
+void endAttackSelection(Game& game, int x, int y, int index) {
+    putDownUnit(game, x, y, index);
+    game.selector.unitSelected = 0;
+    game.gameText.clearTxt(game.media);
+    game.selector.clearMoveArrows();
+}
 
 Command pendingCommand(Game& game) {
     media::Media& m = game.media;

@@ -22,6 +22,10 @@ enum class Command {
     HexGrid,
 };
 
+// Puts the picked-up unit down at (x, y) (see putDownUnit): the cursor no
+// longer carries it, the HUD text is cleared and the move arrows disappear.
+void endAttackSelection(Game& game, int x, int y, int index);
+
 // The command the devices ask for in this frame.
 Command pendingCommand(Game& game);
 

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row = 0; row < hexgrid::rows; ++row) {
         for (int column = 0; column < hexgrid::columns; ++column) {
             const TMap& tile = game.mapTiles(column, row);
-            drawTile(world.media(), tile, 0, 70);
-            drawTileTransitions(world.media(), tile, 0, 70);
+            drawTile(game, tile, 0, 70);
+            drawTileTransitions(game, tile, 0, 70);
             terrainDescription(game, tile.x, tile.y);
         }
     }

@@ -1,21 +1,18 @@
 #include "rules/battle.h"
 
-#include "app/game.h"
+#include "world/game_state.h"
 
-TFighting& TFighting::Create(Game& game) {
-    media::Media& m = game.media;
-    TFighting battle;
-    battle.index = static_cast<int>(game.battles.size());
-    battle.picture = m.loadImage(game.gameSetup.oldTileSet == 1 ? "incbin::fightingOld.png"
-                                                                : "incbin::fighting.png");
-    return game.battles.emplace_back(std::move(battle));
+TFighting& TFighting::Create(GameState& game) {
+    TFighting& battle = game.battles.emplace_back();
+    battle.index = static_cast<int>(game.battles.size()) - 1;
+    return battle;
 }
 
-void TFighting::destroy(Game& game, int index) {
+void TFighting::destroy(GameState& game, int index) {
     if (index < 0 || index >= static_cast<int>(game.battles.size())) return;
     game.battles.erase(game.battles.begin() + index);
 }
 
-void TFighting::destroyAll(Game& game) {
+void TFighting::destroyAll(GameState& game) {
     game.battles.clear();
 }

@@ -4,7 +4,7 @@
 
 #include "rules/sl_class.h"
 
-struct Game;
+struct GameState;
 
 struct TFortress : TSLClass {
     int galanorOwned = 0; // 1 held by Galanor, 0 by the ShadowLords
@@ -13,5 +13,5 @@ struct TFortress : TSLClass {
     int warriorReinforcements = 0;
     int RiderReinforcements = 0;
 
-    static TFortress& Create(Game& game);
+    static TFortress& Create(GameState& game);
 };

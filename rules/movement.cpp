@@ -1,7 +1,8 @@
 #include "rules/movement.h"
 
-#include "app/game.h"
 #include "rules/current_pieces.h"
+#include "world/game_state.h"
+#include "world/visibility.h"
 
 #include <array>
 #include <string_view>
@@ -116,7 +117,7 @@ int moveInDirection(TSLClass& piece, const TGameSetup& s, Direction direction) {
     return -1;
 }
 
-int stepCost(const Game& game, const TSLClass& unit, Direction direction) {
+int stepCost(const GameState& game, const TSLClass& unit, Direction direction) {
     // A plain copy of the piece tries the move: the piece's own edge rules
     // decide, without touching the unit. The copy keeps the unit's costs.
     TSLClass probe = unit;
@@ -124,7 +125,7 @@ int stepCost(const Game& game, const TSLClass& unit, Direction direction) {
     return terrainMoveCost(game.mapTiles, unit, probe.x, probe.y);
 }
 
-MoveArrows affordableSteps(const Game& game, const TSLClass& unit) {
+MoveArrows affordableSteps(const GameState& game, const TSLClass& unit) {
     const auto affordable = [&](Direction direction) {
         return unit.moves >= stepCost(game, unit, direction);
     };
@@ -138,13 +139,22 @@ MoveArrows affordableSteps(const Game& game, const TSLClass& unit) {
     return arrows;
 }
 
-void updateMoveArrows(Game& game, Presentation& show) {
+void updateMoveArrows(GameState& game, Presentation& show) {
     if (const TGalanor* unit = currentGalanor(game))
         show.showMoveArrows(affordableSteps(game, *unit));
 }
 
-void setSightAdjust(Game& game) {
-    TGalanor* unit = currentGalanor(game);
-    if (unit == nullptr) return;
-    if (const TMap* tile = game.mapTiles.findAt(unit->x, unit->y)) unit->sightAdjust = tile->height;
+void setSightAdjust(const GameState& game, TGalanor& unit) {
+    if (const TMap* tile = game.mapTiles.findAt(unit.x, unit.y)) unit.sightAdjust = tile->height;
+}
+
+bool stepUnit(GameState& game, Presentation& show, TGalanor& unit, Direction direction) {
+    const int cost = stepCost(game, unit, direction);
+    if (cost > unit.moves) return false;
+    unit.moves -= cost;
+    moveInDirection(unit, game.gameSetup, direction);
+    setSightAdjust(game, unit);
+    refreshVisibility(game);
+    show.playSound(SoundCue::GalanorMovement);
+    return true;
 }

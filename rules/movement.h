@@ -5,10 +5,11 @@
 #include "rules/presentation.h"
 #include "world/hex_geometry.h"
 
-struct Game;
+struct GameState;
 class TileGrid;
 struct TGameSetup;
 struct TSLClass;
+struct TGalanor;
 
 // What `unit` pays to enter the hex containing map pixel (px, py), read from
 // its own cost fields by the hex's terrain letter. 99 (more than any
@@ -41,14 +42,21 @@ int moveInDirection(TSLClass& piece, const TGameSetup& setup, Direction directio
 // neighbour (as terrainMoveCost), or 99 when the unit's move operation would
 // refuse the step. The column-0 tiles of odd rows are on the map but no piece
 // ever stands on them, so a step there must not be paid for.
-int stepCost(const Game& game, const TSLClass& unit, Direction direction);
+int stepCost(const GameState& game, const TSLClass& unit, Direction direction);
 
 // The steps `unit` can make and pay for with the points it has left.
-MoveArrows affordableSteps(const Game& game, const TSLClass& unit);
+MoveArrows affordableSteps(const GameState& game, const TSLClass& unit);
 
 // Shows the arrows of the steps `currentUnit` can make and pay for; nothing
 // when there is no current unit.
-void updateMoveArrows(Game& game, Presentation& show);
+void updateMoveArrows(GameState& game, Presentation& show);
 
-// Gives `currentUnit` the height of the hex it stands on as its sight bonus.
-void setSightAdjust(Game& game);
+// Gives `unit` the height of the hex it stands on as its sight bonus; off the
+// map it keeps the bonus it had.
+void setSightAdjust(const GameState& game, TGalanor& unit);
+
+// Steps `unit` one hex in `direction` when it can make and pay for the step:
+// the cost comes off its points, its sight bonus follows the new hex, what it
+// sees comes into sight and its march is heard. Returns false, changing
+// nothing, when the step is refused or costs more than the unit has left.
+bool stepUnit(GameState& game, Presentation& show, TGalanor& unit, Direction direction);

@@ -4,7 +4,7 @@
 
 #include "rules/sl_class.h"
 
-struct Game;
+struct GameState;
 
 struct TShadowRizu : TSLClass {
     int objective1X = 0; // map pixels
@@ -24,5 +24,5 @@ struct TShadowRizu : TSLClass {
 
     std::optional<SoundCue> deathCue() const override { return SoundCue::ShadowRizuDeath; }
 
-    static TShadowRizu& Create(Game& game);
+    static TShadowRizu& Create(GameState& game);
 };

@@ -5,7 +5,6 @@
 // the map cursor all build on it.
 #pragma once
 
-#include "media/media.h"
 #include "rules/presentation.h"
 
 #include <optional>
@@ -36,8 +35,6 @@ struct TSLClass {
     int leadership = 0;
     int sorcery = 0;
     int moves = 0; // movement points left this turn
-    media::Image picture;
-    media::Image multipleUnits; // drawn on hexes holding several units
     // Points spent to enter a hex of each terrain.
     int grassMoves = 0;
     int forestMoves = 0;

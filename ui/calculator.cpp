@@ -1,8 +1,8 @@
 #include "ui/calculator.h"
 
-#include "app/game.h"
 #include "media/text.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
 
 #include <string>
 
@@ -97,7 +97,7 @@ void setPadFrames(TCalculator& calculator, int character) {
         calculator.*key.frame = key.character == character ? 1 : 0;
 }
 
-int enterNumber(Game& game, int echo) {
+int enterNumber(GameScreen& game, int echo) {
     media::Media& m = game.media;
     TCalculator& calculator = game.calculator;
     std::string& echoLine = game.gameText.txt5;

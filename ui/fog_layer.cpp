@@ -1,10 +1,10 @@
 #include "ui/fog_layer.h"
 
-#include "app/game.h"
+#include "ui/game_screen.h"
 
 namespace {
 
-const media::Image& fogPicture(const TGameSetup& setup, FogImage image) {
+const media::Image& fogPicture(const SetupPictures& setup, FogImage image) {
     switch (image) {
     case FogImage::NotVisited:
         return setup.notVisited;
@@ -28,11 +28,12 @@ const media::Image& fogPicture(const TGameSetup& setup, FogImage image) {
 
 } // namespace
 
-void drawFogPicture(media::Media& media, const TGameSetup& setup, FogImage image, int x, int y) {
-    media.drawImage(fogPicture(setup, image), static_cast<float>(x), static_cast<float>(y), 0);
+void drawFogPicture(media::Media& media, const SetupPictures& pictures, FogImage image, int x,
+                    int y) {
+    media.drawImage(fogPicture(pictures, image), static_cast<float>(x), static_cast<float>(y), 0);
 }
 
-void drawFog(Game& game, int xOffset, int yOffset, int viewWidth, int viewHeight) {
+void drawFog(GameScreen& game, int xOffset, int yOffset, int viewWidth, int viewHeight) {
     const TGameSetup& setup = game.gameSetup;
     for (int row = 0; row < hexgrid::rows; ++row) {
         for (int column = 0; column < hexgrid::columns; ++column) {
@@ -45,7 +46,8 @@ void drawFog(Game& game, int xOffset, int yOffset, int viewWidth, int viewHeight
             const FogCover cover = fogCover(game.mapTiles, column, row);
             for (int i = 0; i < cover.count; ++i) {
                 const FogPiece& piece = cover.pieces[static_cast<std::size_t>(i)];
-                drawFogPicture(game.media, setup, piece.image, px + piece.dx, py + piece.dy);
+                drawFogPicture(game.media, game.pictures, piece.image, px + piece.dx,
+                               py + piece.dy);
             }
         }
     }

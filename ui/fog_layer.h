@@ -5,13 +5,14 @@
 #include "media/media.h"
 #include "world/visibility.h"
 
-struct Game;
-struct TGameSetup;
+struct GameScreen;
+struct SetupPictures;
 
 // One piece of fog with its top-left corner at screen position (x, y).
-void drawFogPicture(media::Media& media, const TGameSetup& setup, FogImage image, int x, int y);
+void drawFogPicture(media::Media& media, const SetupPictures& pictures, FogImage image, int x,
+                    int y);
 
 // Draws the fog over the tiles of the main map that lie within one tile of
 // the view (xOffset, yOffset, viewWidth, viewHeight), in the frame routine's
 // current colour and opacity.
-void drawFog(Game& game, int xOffset, int yOffset, int viewWidth, int viewHeight);
+void drawFog(GameScreen& game, int xOffset, int yOffset, int viewWidth, int viewHeight);

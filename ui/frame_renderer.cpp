@@ -1,7 +1,8 @@
 #include "ui/frame_renderer.h"
+#include "rules/piece_lookups.h"
 
-#include "app/game.h"
 #include "ui/fog_layer.h"
+#include "ui/game_screen.h"
 #include "ui/overview_map.h"
 #include "ui/piece_drawing.h"
 #include "ui/story_panels.h"
@@ -21,24 +22,23 @@ float at(int value) {
 }
 
 // A fortress or rune ring out of sight is veiled like the tile it stands on.
-template <typename Place> void drawPlaces(Game& game, const std::vector<Place>& places) {
-    const TGameSetup& setup = game.gameSetup;
+template <typename Place> void drawPlaces(GameScreen& game, const std::vector<Place>& places) {
     const TSelector& cursor = game.selector;
     for (const Place& place : places) {
-        drawPiece(game.media, place, cursor.xOffset, cursor.yOffset);
+        drawPiece(game, place, cursor.xOffset, cursor.yOffset);
         const TMap* tile = game.mapTiles.findAt(place.x, place.y);
         if (tile == nullptr || tile->canBeSeen != 0) continue;
         const int x = place.x + cursor.xOffset;
         const int y = place.y + cursor.yOffset;
         if (tile->visited == 1) {
-            drawFogPicture(game.media, setup, FogImage::Visited, x, y);
+            drawFogPicture(game.media, game.pictures, FogImage::Visited, x, y);
         } else if (tile->visited == 0) {
-            drawFogPicture(game.media, setup, FogImage::NotVisited, x, y);
+            drawFogPicture(game.media, game.pictures, FogImage::NotVisited, x, y);
         }
     }
 }
 
-bool inSight(const Game& game, const TSLClass& piece) {
+bool inSight(const GameScreen& game, const TSLClass& piece) {
     const TMap* tile = game.mapTiles.findAt(piece.x, piece.y);
     return tile != nullptr && tile->canBeSeen == 1;
 }
@@ -53,48 +53,47 @@ template <typename Place> bool placeAt(const std::vector<Place>& places, int x, 
 }
 
 // The shield of the fortress, or else the rune ring, the unit stands in.
-void drawShield(Game& game, const TSLClass& unit, int runeRingDy) {
-    const TGameSetup& setup = game.gameSetup;
+void drawShield(GameScreen& game, const TSLClass& unit, int runeRingDy) {
     const float x = at(unit.x + game.selector.xOffset);
     const float y = at(unit.y + game.selector.yOffset);
     if (placeAt(game.fortresses, unit.x, unit.y)) {
-        game.media.drawImage(setup.fortressShield, x + 23, y + 7, 0);
+        game.media.drawImage(game.pictures.fortressShield, x + 23, y + 7, 0);
     } else if (placeAt(game.runeRings, unit.x, unit.y)) {
-        game.media.drawImage(setup.runeRingShield, x + 22, y + at(runeRingDy), 0);
+        game.media.drawImage(game.pictures.runeRingShield, x + 22, y + at(runeRingDy), 0);
     }
 }
 
 // The stack marker test: only the right and bottom screen edges count.
-bool notPastBottomRight(const Game& game, const TSLClass& unit) {
+bool notPastBottomRight(const GameScreen& game, const TSLClass& unit) {
     const TGameSetup& setup = game.gameSetup;
     return unit.x + game.selector.xOffset <= setup.xRes + setup.xIconSize &&
            unit.y + game.selector.yOffset <= setup.yRes + setup.yIconSize;
 }
 
-void drawShadowLords(Game& game) {
+void drawShadowLords(GameScreen& game) {
     const TSelector& cursor = game.selector;
     const bool shields = game.gameSetup.oldTileSet == 0;
     for (const TShadowRizu& unit : game.shadowRizus) {
         if (!shownOnTop(unit) || !inSight(game, unit)) continue;
-        drawPiece(game.media, unit, cursor.xOffset, cursor.yOffset);
+        drawPiece(game, unit, cursor.xOffset, cursor.yOffset);
         if (shields) drawShield(game, unit, 8);
     }
     for (const TShadowRizu& unit : game.shadowRizus) {
         if (unit.visible == 1 && unit.alive == 1 && notPastBottomRight(game, unit) &&
             inSight(game, unit) && shadowLordsAt(game, unit.x, unit.y, 1) > 1) {
-            drawStackMarker(game.media, unit, cursor.xOffset, cursor.yOffset);
+            drawStackMarker(game, unit, cursor.xOffset, cursor.yOffset);
         }
     }
 }
 
 // Galanor armies are drawn wherever they stand, in sight or not.
-void drawGalanors(Game& game) {
+void drawGalanors(GameScreen& game) {
     const TSelector& cursor = game.selector;
     drawAllGalanors(game, cursor.xOffset, cursor.yOffset);
     for (const TGalanor& unit : game.galanors) {
         if (unit.visible == 1 && unit.alive == 1 && notPastBottomRight(game, unit) &&
             galanorsAt(game, unit.x, unit.y, 1) > 1) {
-            drawStackMarker(game.media, unit, cursor.xOffset, cursor.yOffset);
+            drawStackMarker(game, unit, cursor.xOffset, cursor.yOffset);
         }
     }
     if (game.gameSetup.oldTileSet != 0) return;
@@ -105,7 +104,7 @@ void drawGalanors(Game& game) {
 
 // The cursor's glow and picture, then each move arrow with the glow on the
 // hex it points to, at the arrow's own opacity.
-void drawCursorAndArrows(Game& game) {
+void drawCursorAndArrows(GameScreen& game) {
     media::Media& m = game.media;
     const TSelector& cursor = game.selector;
     const int ox = cursor.xOffset;
@@ -141,7 +140,7 @@ void drawCursorAndArrows(Game& game) {
     m.setAlpha(1.0f);
 }
 
-void drawTopBar(Game& game) {
+void drawTopBar(GameScreen& game) {
     media::Media& m = game.media;
     const TGameText& text = game.gameText;
     m.setAlpha(hudOpacity);
@@ -153,12 +152,12 @@ void drawTopBar(Game& game) {
 
 } // namespace
 
-void selectFont(Game& game, const media::Font& font) {
+void selectFont(GameScreen& game, const media::Font& font) {
     game.currentFont = font;
     game.media.setFont(font);
 }
 
-void drawOutline(Game& game, std::string_view text, int x, int y, int r, int g, int b) {
+void drawOutline(GameScreen& game, std::string_view text, int x, int y, int r, int g, int b) {
     media::Media& m = game.media;
     m.setColour(0, 0, 0);
     m.drawText(text, at(x - 1), at(y));
@@ -168,7 +167,7 @@ void drawOutline(Game& game, std::string_view text, int x, int y, int r, int g, 
     m.setColour(r, g, b);
 }
 
-void drawMapTiles(Game& game, int xRes, int xOffset, int yRes, int yOffset) {
+void drawMapTiles(GameScreen& game, int xRes, int xOffset, int yRes, int yOffset) {
     TGameSetup& setup = game.gameSetup;
     media::Media& m = game.media;
     const int w = setup.xIconSize;
@@ -187,21 +186,22 @@ void drawMapTiles(Game& game, int xRes, int xOffset, int yRes, int yOffset) {
             const int sy = tile.y + yOffset;
             // One tile of margin on every side.
             if (sx > xRes + w || sx < -w || sy > yRes + h || sy < -h) continue;
-            drawTile(m, tile, xOffset, yOffset);
+            drawTile(game, tile, xOffset, yOffset);
             // The edges of the tiles above and to the left lie over this one.
             if (i > 0) {
                 if (i % 2 == 0) {
-                    drawTileTransitions(m, tiles(j, i - 1), xOffset, yOffset);
+                    drawTileTransitions(game, tiles(j, i - 1), xOffset, yOffset);
                 } else if (j > 0) {
-                    drawTileTransitions(m, tiles(j - 1, i - 1), xOffset, yOffset);
+                    drawTileTransitions(game, tiles(j - 1, i - 1), xOffset, yOffset);
                 }
             }
             if (j > 0 && (i == rows - 1 || i == 0)) {
-                drawTileTransitions(m, tiles(j - 1, i), xOffset, yOffset);
+                drawTileTransitions(game, tiles(j - 1, i), xOffset, yOffset);
             }
             m.setAlpha(1.0f);
             if (setup.displayHex == 1) {
-                m.drawImage(setup.hexOverlay, at(tile.x + xOffset), at(tile.y + yOffset), 0);
+                m.drawImage(game.pictures.hexOverlay, at(tile.x + xOffset), at(tile.y + yOffset),
+                            0);
             }
             if (tile.x > highest.x) {
                 highest.x = tile.x;
@@ -223,7 +223,7 @@ void drawMapTiles(Game& game, int xRes, int xOffset, int yRes, int yOffset) {
     }
 }
 
-void drawFrame(Game& game, const FrameOptions& options) {
+void drawFrame(GameScreen& game, const FrameOptions& options) {
     media::Media& m = game.media;
     TGameSetup& setup = game.gameSetup;
     const TSelector& cursor = game.selector;
@@ -266,7 +266,7 @@ void drawFrame(Game& game, const FrameOptions& options) {
     if (options.present) m.flip(-1);
 }
 
-void showMessage(Game& game, const InfoMessage& message, int waitMs,
+void showMessage(GameScreen& game, const InfoMessage& message, int waitMs,
                  const MessageOptions& options) {
     TGameText& text = game.gameText;
     text.infoBoxTxt = message.line1;

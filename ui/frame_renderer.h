@@ -8,22 +8,22 @@
 #include <string>
 #include <string_view>
 
-struct Game;
+struct GameScreen;
 
 // Draws one complete frame from the game state: map, pieces, fog, battles,
 // cursor, top bar, information box (when asked for), story panels, title
 // lines, pointer controls, overview map, number pad and hand pointer. The fog
 // shows what is in sight as the rules last worked it out. A frame that is not
 // presented stays in the back buffer for the caller to add to.
-void drawFrame(Game& game, const FrameOptions& options);
+void drawFrame(GameScreen& game, const FrameOptions& options);
 
 // Draws the tiles within one tile of the screen with their transitions and
 // the optional hex grid, and records the drawn range in viewLow / viewHigh.
-void drawMapTiles(Game& game, int xRes, int xOffset, int yRes, int yOffset);
+void drawMapTiles(GameScreen& game, int xRes, int xOffset, int yRes, int yOffset);
 
 // Draws `text` in black one pixel left, right, above and below (x, y), then
 // sets the colour to (r, g, b) for the caller to draw the text itself there.
-void drawOutline(Game& game, std::string_view text, int x, int y, int r, int g, int b);
+void drawOutline(GameScreen& game, std::string_view text, int x, int y, int r, int g, int b);
 
 struct MessageOptions {
     bool present = true;
@@ -35,7 +35,8 @@ struct MessageOptions {
 
 // Puts `message` in the information box, draws a frame with the box, then
 // waits waitMs.
-void showMessage(Game& game, const InfoMessage& message, int waitMs, const MessageOptions& options);
+void showMessage(GameScreen& game, const InfoMessage& message, int waitMs,
+                 const MessageOptions& options);
 
 // Makes `font` the current text font of the screen.
-void selectFont(Game& game, const media::Font& font);
+void selectFont(GameScreen& game, const media::Font& font);

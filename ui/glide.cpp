@@ -1,8 +1,8 @@
 #include "ui/glide.h"
 
-#include "app/game.h"
 #include "rules/movement.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
 #include "ui/unit_panel.h"
 
 namespace {
@@ -20,7 +20,7 @@ bool canStillMove(const TGalanor& unit) {
 
 } // namespace
 
-void glideCursorTo(Game& game, TPoint target, const GlideOptions& options) {
+void glideCursorTo(GameScreen& game, TPoint target, const GlideOptions& options) {
     int tx = target.x;
     const int ty = target.y;
     TSelector& cursor = game.selector;
@@ -58,7 +58,7 @@ void glideCursorTo(Game& game, TPoint target, const GlideOptions& options) {
     }
 }
 
-void selectNextUnit(Game& game) {
+void selectNextUnit(GameScreen& game) {
     // The walk covers the whole Galanor list, not just the scenario's
     // starting army size: every record that is alive and on the map can be
     // reached, whatever the settings file says about the army's size.

@@ -4,16 +4,16 @@
 
 #include "rules/presentation.h"
 
-struct Game;
+struct GameScreen;
 
 // Walks the cursor hex by hex to map position `target`. After every step the
 // chosen frame is shown and the game waits the step delay. A glide that has
 // not arrived after 45 steps gives up. At the end the HUD shows the chosen
 // panel.
-void glideCursorTo(Game& game, TPoint target, const GlideOptions& options);
+void glideCursorTo(GameScreen& game, TPoint target, const GlideOptions& options);
 
 // The next-unit command: glides to the next Galanor unit, after the one last
 // chosen, that is alive, on the map and can still move this turn, and shows
 // its panel. The walk covers the whole Galanor list once, so every such unit
 // is reached in turn.
-void selectNextUnit(Game& game);
+void selectNextUnit(GameScreen& game);

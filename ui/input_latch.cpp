@@ -1,7 +1,7 @@
 #include "ui/input_latch.h"
 
-#include "app/game.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
 
 namespace {
 
@@ -10,15 +10,15 @@ constexpr int pressedControlMs = 100;
 constexpr int joystickDebounceMs = 200;
 
 // Shows the pressed cell before the command acts on it.
-void showPressed(Game& game) {
+void showPressed(GameScreen& game) {
     drawFrame(game, {});
     game.media.delay(pressedControlMs);
 }
 
 } // namespace
 
-void setDirectionFrames(Game& game, int upLeft, int left, int downLeft, int select, int upRight,
-                        int right, int downRight) {
+void setDirectionFrames(GameScreen& game, int upLeft, int left, int downLeft, int select,
+                        int upRight, int right, int downRight) {
     mouseSelector& c = game.mouseControls;
     c.upLeftFrame = upLeft;
     c.leftFrame = left;
@@ -30,7 +30,7 @@ void setDirectionFrames(Game& game, int upLeft, int left, int downLeft, int sele
     showPressed(game);
 }
 
-void setButtonFrames(Game& game, int h, int stack, int o, int n, int t, int g) {
+void setButtonFrames(GameScreen& game, int h, int stack, int o, int n, int t, int g) {
     mouseSelector& c = game.mouseControls;
     c.hFrame = h;
     c.stackFrame = stack;
@@ -41,7 +41,7 @@ void setButtonFrames(Game& game, int h, int stack, int o, int n, int t, int g) {
     showPressed(game);
 }
 
-void setJoystickState(Game& game, int left, int upLeft, int upRight, int right, int downRight,
+void setJoystickState(GameScreen& game, int left, int upLeft, int upRight, int right, int downRight,
                       int downLeft, int b0, int b1, int b2, int b3, int b4, int b5, int b6,
                       int wait) {
     TJoystick& j = game.joystick;
@@ -61,7 +61,7 @@ void setJoystickState(Game& game, int left, int upLeft, int upRight, int right, 
     if (wait == 1) game.media.delay(joystickDebounceMs);
 }
 
-void latchPointerCommand(Game& game, PointerCommand command) {
+void latchPointerCommand(GameScreen& game, PointerCommand command) {
     using P = PointerCommand;
     const auto on = [command](P wanted) { return command == wanted ? 1 : 0; };
     switch (command) {

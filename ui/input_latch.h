@@ -4,20 +4,20 @@
 
 #include "ui/mouse_controls.h"
 
-struct Game;
+struct GameScreen;
 
 // Stores the pad's seven frames, draws a frame so the pressed cell shows and
 // waits 100 ms.
-void setDirectionFrames(Game& game, int upLeft, int left, int downLeft, int select, int upRight,
-                        int right, int downRight);
+void setDirectionFrames(GameScreen& game, int upLeft, int left, int downLeft, int select,
+                        int upRight, int right, int downRight);
 // The same for the six lettered buttons.
-void setButtonFrames(Game& game, int h, int stack, int o, int n, int t, int g);
+void setButtonFrames(GameScreen& game, int h, int stack, int o, int n, int t, int g);
 // Stores the thirteen joystick flags; waits 200 ms when wait is 1.
-void setJoystickState(Game& game, int left, int upLeft, int upRight, int right, int downRight,
+void setJoystickState(GameScreen& game, int left, int upLeft, int upRight, int right, int downRight,
                       int downLeft, int b0, int b1, int b2, int b3, int b4, int b5, int b6,
                       int wait);
 
 // A click on a pad area or lettered button: latches that control alone as
 // pressed (pad areas through setDirectionFrames, buttons through
 // setButtonFrames). None latches nothing.
-void latchPointerCommand(Game& game, PointerCommand command);
+void latchPointerCommand(GameScreen& game, PointerCommand command);

@@ -1,7 +1,7 @@
 #include "ui/joystick.h"
 
-#include "app/game.h"
 #include "media/input_state.h"
+#include "ui/game_screen.h"
 #include "ui/input_latch.h"
 
 #include <array>
@@ -39,7 +39,7 @@ JoystickInput joystickInputAt(float stickX, float stickY, unsigned buttonsHeld) 
     return JoystickInput::None;
 }
 
-void pollJoystick(Game& game) {
+void pollJoystick(GameScreen& game) {
     media::Media& m = game.media;
     unsigned held = 0;
     for (int button = 0; button < media::InputState::joystickButtonCount; ++button)

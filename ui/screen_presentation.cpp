@@ -1,7 +1,7 @@
 #include "ui/screen_presentation.h"
 
-#include "app/game.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
 #include "ui/glide.h"
 
 namespace {
@@ -16,7 +16,7 @@ float arrowOpacity(bool shown) {
 
 } // namespace
 
-ScreenPresentation::ScreenPresentation(Game& game)
+ScreenPresentation::ScreenPresentation(GameScreen& game)
     : game_(game), sounds_(SoundBank::Load(game.media)) {}
 
 void ScreenPresentation::glideCursorTo(TPoint target, const GlideOptions& options) {

@@ -5,11 +5,11 @@
 #include "rules/presentation.h"
 #include "ui/sound_bank.h"
 
-struct Game;
+struct GameScreen;
 
 class ScreenPresentation final : public Presentation {
   public:
-    explicit ScreenPresentation(Game& game);
+    explicit ScreenPresentation(GameScreen& game);
 
     void glideCursorTo(TPoint target, const GlideOptions& options) override;
     void drawFrame(const FrameOptions& options) override;
@@ -21,6 +21,6 @@ class ScreenPresentation final : public Presentation {
     void showTerrainDescription(const TerrainDescription& description) override;
 
   private:
-    Game& game_;
+    GameScreen& game_;
     SoundBank sounds_;
 };

@@ -3,6 +3,7 @@
 // six move arrows shown around a picked-up unit.
 #pragma once
 
+#include "media/media.h"
 #include "rules/sl_class.h"
 
 struct TSelector : TSLClass {
@@ -10,6 +11,7 @@ struct TSelector : TSLClass {
     int frame = 0;        // blink cell of `picture`: 0 or 1
     int xOffset = 0;      // screen x = map x + xOffset
     int yOffset = 70;     // the map starts below the 70-pixel top bar
+    media::Image picture; // eight blink cells
     media::Image highlight;
     media::Image alphaHighlight;
     // Opacity of each move arrow; 0 hides it.

@@ -1,6 +1,7 @@
 #include "ui/unit_panel.h"
+#include "rules/piece_lookups.h"
 
-#include "app/game.h"
+#include "ui/game_screen.h"
 
 #include <cstdlib>
 
@@ -26,7 +27,7 @@ const char* statusWord(const TGalanor& unit) {
 
 // An enemy army's size is known once it has fought or while a Galanor army
 // stands within one hex of it.
-bool enemySizeKnown(const Game& game, const TShadowRizu& enemy) {
+bool enemySizeKnown(const GameScreen& game, const TShadowRizu& enemy) {
     if (enemy.foughtGalanors == 1) return true;
     const TGameSetup& setup = game.gameSetup;
     for (const TGalanor& unit : game.galanors) {
@@ -40,7 +41,7 @@ bool enemySizeKnown(const Game& game, const TShadowRizu& enemy) {
 
 // The ShadowRizu army on top of the hex: the one on stack place `index`, else
 // the first in the list. Sets `currentEnemy`.
-int findEnemyOnTop(Game& game, int x, int y, int index) {
+int findEnemyOnTop(GameScreen& game, int x, int y, int index) {
     for (const TShadowRizu& enemy : game.shadowRizus) {
         if (enemy.x == x && enemy.y == y && enemy.z == index && enemy.alive == 1 &&
             enemy.visible == 1) {
@@ -51,7 +52,7 @@ int findEnemyOnTop(Game& game, int x, int y, int index) {
     return findShadowRizu(game, x, y);
 }
 
-void showEnemyPanel(Game& game, int x, int y, int showStack) {
+void showEnemyPanel(GameScreen& game, int x, int y, int showStack) {
     const TShadowRizu& enemy = game.shadowRizus[static_cast<std::size_t>(game.currentEnemy)];
     TGameText& text = game.gameText;
     text.txt1 = "Legion of the " + enemy.tribe;
@@ -63,7 +64,7 @@ void showEnemyPanel(Game& game, int x, int y, int showStack) {
     }
 }
 
-void showOwnPanel(Game& game, int x, int y, int showStack) {
+void showOwnPanel(GameScreen& game, int x, int y, int showStack) {
     const TGalanor& unit = game.galanors[static_cast<std::size_t>(game.currentUnit)];
     TGameText& text = game.gameText;
     text.txt1 = "Leader: " + unit.name + " of " + unit.tribe;
@@ -84,7 +85,7 @@ bool validIndex(int index, std::size_t size) {
 
 } // namespace
 
-void showUnitPanel(Game& game, int x, int y, int index, int current, int showStack) {
+void showUnitPanel(GameScreen& game, int x, int y, int index, int current, int showStack) {
     game.gameText.clearTxt(game.media);
     bool ownUnit = current == 1;
     if (current == 0) {
@@ -105,7 +106,7 @@ void showUnitPanel(Game& game, int x, int y, int index, int current, int showSta
     if (validIndex(game.currentUnit, game.galanors.size())) showOwnPanel(game, x, y, showStack);
 }
 
-void showGarrison(Game& game, int withPrompt, const std::string& prompt) {
+void showGarrison(GameScreen& game, int withPrompt, const std::string& prompt) {
     TGameText& text = game.gameText;
     text.clearTxt(game.media);
     if (withPrompt == 1) text.txt5 = prompt;

@@ -1,7 +1,7 @@
 #include "world/game_info.h"
 
-#include "app/game.h"
 #include "media/text.h"
+#include "world/game_model.h"
 
 #include <array>
 
@@ -65,8 +65,8 @@ void applyGameInfoLine(TGameSetup& s, std::string_view line, int skipScores) {
     keepDisplayModeValid(s);
 }
 
-void readGameInfo(Game& game, std::string_view fileName, int skipScores) {
-    auto stream = game.media.readFile(fileName);
+void readGameInfo(GameModel& game, std::string_view fileName, int skipScores) {
+    auto stream = game.files.open(fileName, true, false);
     if (!stream) return;
     applyGameInfoLine(game.gameSetup, stream->readLine(), skipScores);
 }
@@ -111,7 +111,7 @@ std::string settingsLine(const TGameSetup& s) {
     return line;
 }
 
-int writeSettings(Game& game, std::string_view fileName) {
-    game.media.writeFileAtomically(fileName, {settingsLine(game.gameSetup)});
+int writeSettings(GameModel& game, std::string_view fileName) {
+    game.files.writeAtomically(fileName, {settingsLine(game.gameSetup)});
     return 0;
 }

@@ -6,13 +6,13 @@
 
 #include <string>
 
-struct Game;
+struct GameState;
 
 // With wantTerrainValue 1: the terrain value of the hex at (x, y); else with
 // wantRegionValue 1: its region value; else shows the description in the HUD
 // lines and returns 0. A position off the map has value 0 and is "Unknown!".
-int describeTerrain(Game& game, Presentation& show, int x, int y, int wantTerrainValue,
+int describeTerrain(GameState& game, Presentation& show, int x, int y, int wantTerrainValue,
                     int wantRegionValue);
 
 // The description `describeTerrain` writes, without touching the HUD.
-TerrainDescription terrainDescription(const Game& game, int x, int y);
+TerrainDescription terrainDescription(const GameState& game, int x, int y);

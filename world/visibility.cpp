@@ -1,6 +1,6 @@
 #include "world/visibility.h"
 
-#include "app/game.h"
+#include "world/game_state.h"
 
 #include <bitset>
 #include <vector>
@@ -80,7 +80,7 @@ constexpr std::array<TPoint, 6> walkOffsets = {{
 
 } // namespace
 
-int revealAllForBeginner(Game& game) {
+int revealAllForBeginner(GameState& game) {
     const int seen = game.gameSetup.level == 1 ? 1 : 0;
     for (int column = 0; column < hexgrid::columns; ++column) {
         for (int row = 0; row < hexgrid::rows; ++row) {
@@ -92,7 +92,7 @@ int revealAllForBeginner(Game& game) {
     return 0;
 }
 
-int clearCanBeSeen(Game& game) {
+int clearCanBeSeen(GameState& game) {
     for (int column = 0; column < hexgrid::columns; ++column) {
         for (int row = 0; row < hexgrid::rows; ++row)
             game.mapTiles(column, row).canBeSeen = 0;
@@ -100,7 +100,7 @@ int clearCanBeSeen(Game& game) {
     return 0;
 }
 
-int revealAround(Game& game, int column, int row, int range, int x, int y) {
+int revealAround(GameState& game, int column, int row, int range, int x, int y) {
     // Marking depends only on the position reached, and a position reached
     // with more range left reveals at least as much, so a breadth-first walk
     // that takes each position once, by its shortest path, marks the same
@@ -127,7 +127,7 @@ int revealAround(Game& game, int column, int row, int range, int x, int y) {
     return 0;
 }
 
-int computeVisibility(Game& game) {
+int computeVisibility(GameState& game) {
     for (const TFortress& fortress : game.fortresses) {
         if (fortress.galanorOwned != 1) continue;
         mark(game.mapTiles.findAt(fortress.x, fortress.y));
@@ -148,7 +148,7 @@ int computeVisibility(Game& game) {
     return 0;
 }
 
-void refreshVisibility(Game& game) {
+void refreshVisibility(GameState& game) {
     if (game.gameSetup.level <= 1) return;
     clearCanBeSeen(game);
     computeVisibility(game);

@@ -219,10 +219,10 @@ TEST_F(MapTest, SightAdjustIsTheHeightUnderTheUnit) {
     game.currentUnit = unit.index;
     for (const Case& c : cases) {
         setTerrain(9, 9, c.letter);
-        setSightAdjust(game);
+        setSightAdjust(game, unit);
         EXPECT_EQ(unit.sightAdjust, c.height) << c.letter;
     }
     unit.x = -500; // off the map: keeps the last value
-    setSightAdjust(game);
+    setSightAdjust(game, unit);
     EXPECT_EQ(unit.sightAdjust, 2);
 }

@@ -1,3 +1,4 @@
+#include "rules/battle.h"
 #include "rules/galanor.h"
 #include "rules/rune_ring.h"
 #include "rules/shadow_rizu.h"
@@ -222,15 +223,16 @@ TEST_F(WorldTest, UnitDeadKeepsItsPlaceInTheList) {
               (std::vector<SoundCue>{SoundCue::GalanorDeath, SoundCue::ShadowRizuDeath}));
 }
 
-TEST_F(WorldTest, CreationLoadsEachClassesPictures) {
+TEST_F(WorldTest, CreationAppendsAFreshRecordToItsClassList) {
+    TShadowRizu::Create(game);
     const TShadowRizu& enemy = TShadowRizu::Create(game);
-    EXPECT_EQ(enemy.picture.data(), pictureOf("incbin::shadowRizu.png"));
-    EXPECT_EQ(enemy.multipleUnits.data(), pictureOf("incbin::multiple-shadowLords.png"));
+    EXPECT_EQ(enemy.index, 1);
     const TGalanor& unit = TGalanor::Create(game);
-    EXPECT_EQ(unit.multipleUnits.data(), pictureOf("incbin::multiple-galanors.png"));
-    EXPECT_FALSE(unit.picture); // set by the scenario reader
+    EXPECT_EQ(unit.index, 0);
     EXPECT_EQ(unit.sight, 2);
     EXPECT_EQ(unit.sightAdjust, 0);
     const TRuneRing& ring = TRuneRing::Create(game);
     EXPECT_EQ(ring.region, "");
+    EXPECT_EQ(TFighting::Create(game).index, 0);
+    EXPECT_EQ(TFighting::Create(game).index, 1);
 }

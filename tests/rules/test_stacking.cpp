@@ -1,3 +1,4 @@
+#include "app/player_commands.h"
 #include "rules/stacking.h"
 #include "tests/rules/movement_fixture.h"
 

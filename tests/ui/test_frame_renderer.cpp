@@ -17,7 +17,7 @@ TShadowRizu& placeEnemy(Game& game, int x, int y) {
 
 TGalanor& placeGalanor(Game& game, int x, int y) {
     TGalanor& unit = TGalanor::Create(game);
-    unit.picture = game.media.loadImage("incbin::Imryth.png");
+    unit.tribe = "Imryth";
     unit.x = x;
     unit.y = y;
     unit.alive = unit.visible = 1;
@@ -143,14 +143,15 @@ TEST(FrameRenderer, GalanorUnitsAreDrawnWhateverTheSightOfTheirTile) {
     Game& game = screen.game();
     game.selector.picture = media::Image{};
     const TGalanor& unit = placeGalanor(game, 280, 228);
-    const auto p = opaquePixel(unit.picture);
+    const media::Image picture = game.mapPictures.unit(unit, game.gameSetup);
+    const auto p = opaquePixel(picture);
     ASSERT_TRUE(p);
     for (int canBeSeen : {1, 0}) {
         SCOPED_TRACE(canBeSeen);
         game.mapTiles.findAt(280, 228)->canBeSeen = canBeSeen;
         drawFrame(game, {});
         EXPECT_RGB_NEAR(screen.at(280 + p->x, 228 + 70 + p->y),
-                        overBlack(imagePixel(unit.picture, p->x, p->y), 1.0f), 2);
+                        overBlack(imagePixel(picture, p->x, p->y), 1.0f), 2);
     }
 }
 
@@ -198,14 +199,14 @@ TEST(FrameRenderer, OverviewShowsTheViewAsAVeiledRectangleWithABlackBorder) {
     }
     // Inside: the overview tile under a white veil at 0.35.
     const TMap& inner = game.miniMapTiles(game.viewLow.x + 2, game.viewLow.y + 2);
-    const Rgba tile = imagePixel(inner.picture, 1, 1);
+    const Rgba tile = imagePixel(game.mapPictures.overviewCell(inner), 1, 1);
     const auto veiled = [](int c) { return static_cast<int>(c * 0.65f + 255 * 0.35f + 0.5f); };
     EXPECT_RGB_NEAR(screen.at(inner.x + 1, inner.y + 1),
                     (Rgba{veiled(tile.r), veiled(tile.g), veiled(tile.b), 255}), 2);
     // Just outside the border the tile shows plainly.
     const TMap& outside = game.miniMapTiles(game.viewHigh.x + 2, game.viewLow.y + 2);
     EXPECT_RGB_NEAR(screen.at(outside.x + 1, outside.y + 1),
-                    overBlack(imagePixel(outside.picture, 1, 1), 1.0f), 2);
+                    overBlack(imagePixel(game.mapPictures.overviewCell(outside), 1, 1), 1.0f), 2);
 }
 
 TEST(FrameRenderer, OverviewTilesCopyTheSightFlagsOfTheMap) {
@@ -307,7 +308,7 @@ TEST(Battles, MarkersAreDrawnOnTheirHexesUntilDestroyed) {
     second.x = 392;
     second.y = 228;
     EXPECT_EQ(game.battles[1].index, 1);
-    const media::Image marker = game.battles[0].picture;
+    const media::Image marker = game.mapPictures.battleMarker(game.gameSetup);
     const auto p = opaquePixel(marker);
     ASSERT_TRUE(p);
     const auto markerAt = [&](int x, int y) {

@@ -1,7 +1,9 @@
+#include "rules/piece_lookups.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/prompt_buttons.h"
 #include "ui/sound_bank.h"
 #include "ui/story_panels.h"
+#include "world/terrain_description.h"
 
 #include <gtest/gtest.h>
 
@@ -200,8 +202,8 @@ TEST(StoryPanels, IntroductionAndVictoryBothShowWithVictoryOnTop) {
     game.gameSetup.showGLVictory = 1;
     drawFrame(game, {});
     // The victory portrait at 0.85 over the introduction's at 0.85.
-    const Rgba under = overBlack(imagePixel(game.gameSetup.photo2, 20, 20), 0.85f);
-    const Rgba over = imagePixel(game.gameSetup.photo9, 20, 20);
+    const Rgba under = overBlack(imagePixel(game.pictures.photo2, 20, 20), 0.85f);
+    const Rgba over = imagePixel(game.pictures.photo9, 20, 20);
     const float a = static_cast<float>(over.a) / 255.0f * 0.85f;
     const auto mix = [a](int top, int bottom) {
         return static_cast<int>(static_cast<float>(top) * a +
@@ -218,7 +220,7 @@ TEST(StoryPanels, PortraitIsDrawnAtItsPlaceAtPictureOpacity) {
         Game& game = screen.game();
         game.gameSetup.introductionPrt1 = 1;
         drawFrame(game, {});
-        const media::Image& portrait = game.gameSetup.photo2;
+        const media::Image& portrait = game.pictures.photo2;
         const int left = size.x / 2 - 250;
         const int top = size.y / 2 - 100;
         EXPECT_RGB_NEAR(screen.at(left + 20, top + 20),

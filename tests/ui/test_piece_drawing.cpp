@@ -14,6 +14,7 @@ struct PieceDrawingTest : WorldTest {
         unit.visible = visible;
         unit.alive = alive;
         unit.active = active;
+        unit.tribe = "Imryth";
         return unit;
     }
     TShadowRizu& enemy(int x, int y, int z, int visible = 1, int alive = 1) {
@@ -36,14 +37,11 @@ TEST_F(PieceDrawingTest, DrawingDrawsOnlyTheTopOfEachStackAndTheSelectedUnitAgai
         return media->drawCalls() - before;
     };
     media->openGraphics(800, 600, 0, 60, 0);
-    const media::Image picture = media->loadImage("incbin::Imryth.png");
     galanor(0, 0, 0);
     galanor(56, 0, 1);        // below the top of its stack
     galanor(112, 0, 0, 0);    // hidden
     galanor(168, 0, 0, 1, 0); // dead
     galanor(224, 0, 0);
-    for (TGalanor& unit : game.galanors)
-        unit.picture = picture;
     EXPECT_EQ(callsFor([&] { drawAllGalanors(game, 0, 0); }), 2u);
     game.galanors[4].active = 1;
     EXPECT_EQ(callsFor([&] { drawAllGalanors(game, 0, 0); }), 3u);
@@ -57,20 +55,14 @@ TEST_F(PieceDrawingTest, DrawingDrawsOnlyTheTopOfEachStackAndTheSelectedUnitAgai
 
     // Fortresses and rune rings are drawn whatever their state.
     for (int i = 0; i < 3; ++i)
-        TFortress::Create(game).picture = picture;
+        TFortress::Create(game);
+    game.fortresses[1].galanorOwned = 1;
     EXPECT_EQ(callsFor([&] { drawAllFortresses(game, 0, 0); }), 3u);
-}
-
-TEST_F(PieceDrawingTest, ARuneRingDrawsItsOwnPicture) {
-    const auto callsFor = [&](auto draw) {
-        const std::uint64_t before = media->drawCalls();
-        draw();
-        return media->drawCalls() - before;
-    };
-    media->openGraphics(800, 600, 0, 60, 0);
-    TRuneRing& ring = TRuneRing::Create(game);
-    ring.TSLClass::picture = media->loadImage("incbin::sRuneRing.png");
-    EXPECT_EQ(callsFor([&] { drawAllRuneRings(game, 0, 0); }), 0u);
-    ring.picture = media->loadImage("incbin::gRuneRing.png");
-    EXPECT_EQ(callsFor([&] { drawAllRuneRings(game, 0, 0); }), 1u);
+    TRuneRing::Create(game).galanorOwned = 1;
+    TRuneRing::Create(game);
+    EXPECT_EQ(callsFor([&] { drawAllRuneRings(game, 0, 0); }), 2u);
+    // A unit of a legion without a picture costs no drawing call.
+    game.galanors[0].tribe = "Nowhere";
+    game.galanors[4].active = 0;
+    EXPECT_EQ(callsFor([&] { drawAllGalanors(game, 0, 0); }), 1u);
 }

@@ -138,7 +138,7 @@ TEST_F(VisibilityTest, AUnitSeesFartherFromHigherGround) {
         revealAllForBeginner(game);
         unitOn(centre);
         game.currentUnit = 0;
-        setSightAdjust(game);
+        setSightAdjust(game, game.galanors[0]);
         computeVisibility(game);
         EXPECT_EQ(seenTiles(), within(centre, c.distance));
     }

@@ -1,10 +1,8 @@
-#include "app/game_setup.h"
+#include "ui/setup_pictures.h"
 
-TGameSetup TGameSetup::Create(media::Media& m) {
-    TGameSetup s;
+SetupPictures SetupPictures::Load(media::Media& m) {
+    SetupPictures s;
     s.hexOverlay = m.loadImage("incbin::hex.png");
-    s.reinforcementSound = m.loadSound("incbin::reinforcements.ogg");
-    s.glMovementSound = m.loadSound("incbin::GLMovement.ogg");
     s.notVisited = m.loadImage("incbin::notVisited.png");
     s.visited = m.loadImage("incbin::visited.png");
     s.notVisitedMini = m.loadImage("incbin::notVisitedMini.png");
@@ -55,13 +53,4 @@ TGameSetup TGameSetup::Create(media::Media& m) {
     s.morgalionShield = m.loadImage("incbin::Morgalion.png");
     s.savantorShield = m.loadImage("incbin::Savantor.png");
     return s;
-}
-
-void TGameSetup::nextPhase() {
-    if (currentPhase == 6) {
-        currentPhase = 1;
-        ++currentTurn;
-    } else {
-        ++currentPhase;
-    }
 }
