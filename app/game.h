@@ -7,6 +7,7 @@
 // rules speak to.
 #pragma once
 
+#include "app/turn_rules.h"
 #include "ui/game_screen.h"
 #include "ui/screen_presentation.h"
 
@@ -15,4 +16,7 @@ struct Game : GameScreen {
 
     // What the rules show and play, on this game's screen.
     ScreenPresentation screen;
+    // The main menu and the rules of combat, the opponent, reinforcements
+    // and the game's end, where the turn sequence calls them.
+    TurnRules turnRules;
 };

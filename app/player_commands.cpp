@@ -1,9 +1,9 @@
 #include "app/player_commands.h"
 #include "rules/piece_lookups.h"
 
-#include "app/end_of_turn.h"
 #include "app/game.h"
 #include "app/prompts.h"
+#include "app/turn_sequence.h"
 #include "rules/current_pieces.h"
 #include "rules/movement.h"
 #include "rules/stacking.h"
@@ -121,12 +121,12 @@ void garrison(Game& game) {
     showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
 }
 
-void endPhase(Game& game) {
+std::optional<GameExit> endPhase(Game& game) {
     TSelector& cursor = game.selector;
     if (TGalanor* unit = pickedUpUnit(game)) {
         endAttackSelection(game, cursor.x, cursor.y, unit->index);
     }
-    endOfTurn(game);
+    return endOfTurn(game);
 }
 
 Direction directionOf(Command command) {
@@ -231,9 +231,10 @@ Command pendingCommand(Game& game) {
     return Command::None;
 }
 
-void runCommand(Game& game, Command command) {
+std::optional<GameExit> runCommand(Game& game, Command command) {
     const TSelector& cursor = game.selector;
     const bool fromPointer = game.mouseControls.selectFrame == 1;
+    std::optional<GameExit> exit;
     switch (command) {
     case Command::MoveUpLeft:
     case Command::MoveUpRight:
@@ -256,7 +257,7 @@ void runCommand(Game& game, Command command) {
         if (cursor.unitSelected == 0) selectNextUnit(game);
         break;
     case Command::EndPhase:
-        endPhase(game);
+        exit = endPhase(game);
         break;
     case Command::Terrain:
         describeTerrain(game, game.screen, cursor.x, cursor.y, 0, 0);
@@ -265,7 +266,8 @@ void runCommand(Game& game, Command command) {
         game.gameSetup.displayHex = 1 - game.gameSetup.displayHex;
         break;
     case Command::None:
-        return;
+        return std::nullopt;
     }
     *pointerFrameOf(game.mouseControls, command) = 0;
+    return exit;
 }

@@ -3,6 +3,10 @@
 // frame is set or whose joystick flag is set runs, and only that one.
 #pragma once
 
+#include "app/turn_rules.h"
+
+#include <optional>
+
 struct Game;
 
 enum class Command {
@@ -29,5 +33,6 @@ void endAttackSelection(Game& game, int x, int y, int index);
 // The command the devices ask for in this frame.
 Command pendingCommand(Game& game);
 
-// Carries out `command` and sets its pointer frame back to 0.
-void runCommand(Game& game, Command command);
+// Carries out `command` and sets its pointer frame back to 0. Answers how the
+// game was left when the command ended the turn and the game with it.
+std::optional<GameExit> runCommand(Game& game, Command command);

@@ -18,8 +18,8 @@ template <typename Unit> void fixStackPlaces(std::vector<Unit>& units) {
 
 } // namespace
 
-void refreshSide(GameState& game, int side) {
-    if (side == 1) {
+void refreshSide(GameState& game, Side side) {
+    if (side == Side::Galanor) {
         for (TGalanor& unit : game.galanors) {
             if (unit.visible != 1 || unit.alive != 1) continue;
             const bool idle = unit.activeThisTurn == 0;

@@ -57,8 +57,8 @@ void shiftShadowRizuStack(GameState& game, int x, int y, int exceptIndex, int mo
     shiftStack(game.shadowRizus, x, y, exceptIndex, mode);
 }
 
-void closeStackGap(GameState& game, int x, int y, int z, int exceptIndex, int side) {
-    if (side == 1) {
+void closeStackGap(GameState& game, int x, int y, int z, int exceptIndex, Side side) {
+    if (side == Side::Galanor) {
         closeGap(game.galanors, x, y, z, exceptIndex);
     } else {
         closeGap(game.shadowRizus, x, y, z, exceptIndex);

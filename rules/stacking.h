@@ -3,6 +3,8 @@
 // the visible living units of one side at map position (x, y).
 #pragma once
 
+#include "rules/side.h"
+
 struct GameState;
 
 // Brings the next unit to the top and sends the top one to the bottom of a
@@ -17,9 +19,9 @@ void cycleShadowRizuStack(GameState& game, int x, int y, int count);
 void shiftGalanorStack(GameState& game, int x, int y, int exceptIndex, int mode);
 void shiftShadowRizuStack(GameState& game, int x, int y, int exceptIndex, int mode);
 
-// Lifts by one place every unit of `side` (1 Galanor, else ShadowRizu) other
-// than `exceptIndex` that lies below place z.
-void closeStackGap(GameState& game, int x, int y, int z, int exceptIndex, int side);
+// Lifts by one place every unit of `side` other than `exceptIndex` that lies
+// below place z.
+void closeStackGap(GameState& game, int x, int y, int z, int exceptIndex, Side side);
 
 // Puts the picked-up Galanor unit (`currentUnit`, the unit `index`) down at
 // (x, y): it is no longer active and the rest of the stack goes under it.
