@@ -45,7 +45,7 @@ void move(Game& game, Direction direction) {
     TGalanor* unit = pickedUpUnit(game);
     if (unit == nullptr) {
         moveCursor(game, direction);
-        showUnitPanel(game, cursor.x, cursor.y, 0, 0, 1);
+        showUnitPanel(game, cursor.x, cursor.y);
         return;
     }
     // A step off the edge the move itself refuses costs nothing and goes nowhere.
@@ -63,7 +63,7 @@ void move(Game& game, Direction direction) {
             updateMoveArrows(game, game.screen);
         }
     }
-    showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
+    showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
 }
 
 void select(Game& game, bool fromPointer) {
@@ -90,7 +90,7 @@ void select(Game& game, bool fromPointer) {
             updateMoveArrows(game, game.screen);
         }
     }
-    showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
+    showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
 }
 
 void cycleStack(Game& game) {
@@ -103,7 +103,7 @@ void cycleStack(Game& game) {
         const int enemies = shadowLordsAt(game, cursor.x, cursor.y, 0);
         if (enemies > 1) cycleShadowRizuStack(game, cursor.x, cursor.y, enemies);
     }
-    showUnitPanel(game, cursor.x, cursor.y, 0, 0, 1);
+    showUnitPanel(game, cursor.x, cursor.y);
 }
 
 void garrison(Game& game) {
@@ -112,13 +112,13 @@ void garrison(Game& game) {
     game.gameText.clearTxt(game.media);
     if (cursor.unitSelected == 1 || findGalanor(game, cursor.x, cursor.y, 0, 0, 1) == -1 ||
         currentGalanor(game)->activeThisTurn == 1) {
-        showGarrison(game, 0, "");
+        showGarrison(game);
         return;
     }
     const int answer = askGarrisonAction(game);
     if (answer == '1') recruitFromFortress(game);
     if (answer == '2') stationInFortress(game);
-    showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
+    showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
 }
 
 std::optional<GameExit> endPhase(Game& game) {

@@ -71,7 +71,7 @@ int waitForAnswer(Game& game, PromptButtons prompt, int handRight) {
 // Asks for an amount of `available` troops with `label` ("Recruit warriors")
 // and returns it, or 0 when it lies outside 1 .. available.
 int askAmount(Game& game, const std::string& label, int available) {
-    showGarrison(game, 1, label + " (" + media::intToText(available) + "): ");
+    showGarrison(game, label + " (" + media::intToText(available) + "): ");
     drawFrame(game, {});
     const int amount = enterNumber(game, 1);
     return amount >= 1 && amount <= available ? amount : 0;
@@ -82,7 +82,7 @@ int askAmount(Game& game, const std::string& label, int available) {
 int askMarchMode(Game& game, bool fromPointer) {
     TSelector& cursor = game.selector;
     if (fromPointer) game.media.movePointer(marchPointerX, marchPointerY);
-    showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
+    showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
     game.gameText.txt5 = marchPrompt;
     drawFrame(game, {});
     const int answer = waitForAnswer(game, PromptButtons::march, marchHandRight);
@@ -97,7 +97,7 @@ int askGarrisonAction(Game& game) {
         game.media.movePointer(garrisonPointerX, garrisonPointerY);
         showHandPointer(game, 0);
     }
-    showGarrison(game, 1, garrisonPrompt);
+    showGarrison(game, garrisonPrompt);
     return waitForAnswer(game, PromptButtons::garrison, garrisonHandRight);
 }
 

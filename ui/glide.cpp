@@ -47,10 +47,10 @@ void glideCursorTo(GameScreen& game, TPoint target, const GlideOptions& options)
     }
     switch (options.panel) {
     case GlidePanel::CurrentUnit:
-        showUnitPanel(game, tx, ty, 0, 1, 1);
+        showUnitPanel(game, tx, ty, {.currentUnit = true});
         break;
     case GlidePanel::TargetHex:
-        showUnitPanel(game, tx, ty, 0, 0, 1);
+        showUnitPanel(game, tx, ty);
         break;
     case GlidePanel::Cleared:
         game.gameText.clearTxt(game.media);
@@ -79,7 +79,7 @@ void selectNextUnit(GameScreen& game) {
         game.gameText.clearTxt(game.media);
         glideCursorTo(game, {unit.x, unit.y},
                       {.panel = GlidePanel::CurrentUnit, .stepDelayMs = nextUnitGlideDelayMs});
-        showUnitPanel(game, unit.x, unit.y, 0, 0, 1);
+        showUnitPanel(game, unit.x, unit.y);
         return;
     }
 }

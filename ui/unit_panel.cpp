@@ -52,19 +52,19 @@ int findEnemyOnTop(GameScreen& game, int x, int y, int index) {
     return findShadowRizu(game, x, y);
 }
 
-void showEnemyPanel(GameScreen& game, int x, int y, int showStack) {
+void showEnemyPanel(GameScreen& game, int x, int y, bool stackCount) {
     const TShadowRizu& enemy = game.shadowRizus[static_cast<std::size_t>(game.currentEnemy)];
     TGameText& text = game.gameText;
     text.txt1 = "Legion of the " + enemy.tribe;
     if (!enemySizeKnown(game, enemy)) return;
     text.txt2 = "Army: " + troopsText(enemy.warriors, enemy.riders);
-    if (showStack == 1) {
+    if (stackCount) {
         const int count = shadowLordsAt(game, x, y, 0);
         if (count > 1) text.txt3 = "Units in Stack: " + std::to_string(count);
     }
 }
 
-void showOwnPanel(GameScreen& game, int x, int y, int showStack) {
+void showOwnPanel(GameScreen& game, int x, int y, bool stackCount) {
     const TGalanor& unit = game.galanors[static_cast<std::size_t>(game.currentUnit)];
     TGameText& text = game.gameText;
     text.txt1 = "Leader: " + unit.name + " of " + unit.tribe;
@@ -73,7 +73,7 @@ void showOwnPanel(GameScreen& game, int x, int y, int showStack) {
                 " Sor: " + std::to_string(unit.sorcery) + " Ftg: " + std::to_string(unit.fatigue) +
                 " Exp: " + std::to_string(unit.experience) + " Move: " + std::to_string(unit.moves);
     text.txt4 = statusWord(unit);
-    if (showStack == 1) {
+    if (stackCount) {
         const int count = galanorsAt(game, x, y, 0);
         if (count > 1) text.txt5 = "Units in Stack: " + std::to_string(count);
     }
@@ -85,10 +85,11 @@ bool validIndex(int index, std::size_t size) {
 
 } // namespace
 
-void showUnitPanel(GameScreen& game, int x, int y, int index, int current, int showStack) {
+void showUnitPanel(GameScreen& game, int x, int y, const UnitPanelOptions& options) {
     game.gameText.clearTxt(game.media);
-    bool ownUnit = current == 1;
-    if (current == 0) {
+    const int index = options.stackPlace;
+    bool ownUnit = options.currentUnit;
+    if (!options.currentUnit) {
         // The unit on top, whether or not it is the one picked up.
         ownUnit = findGalanor(game, x, y, index, 0, 1) != -1 ||
                   findGalanor(game, x, y, index, 1, 1) != -1;
@@ -98,18 +99,19 @@ void showUnitPanel(GameScreen& game, int x, int y, int index, int current, int s
             const TMap* tile = game.mapTiles.findAt(x, y);
             if (tile != nullptr && tile->canBeSeen == 1 &&
                 findEnemyOnTop(game, x, y, index) != -1) {
-                showEnemyPanel(game, x, y, showStack);
+                showEnemyPanel(game, x, y, options.stackCount);
             }
             return;
         }
     }
-    if (validIndex(game.currentUnit, game.galanors.size())) showOwnPanel(game, x, y, showStack);
+    if (validIndex(game.currentUnit, game.galanors.size()))
+        showOwnPanel(game, x, y, options.stackCount);
 }
 
-void showGarrison(GameScreen& game, int withPrompt, const std::string& prompt) {
+void showGarrison(GameScreen& game, const std::string& prompt) {
     TGameText& text = game.gameText;
     text.clearTxt(game.media);
-    if (withPrompt == 1) text.txt5 = prompt;
+    text.txt5 = prompt;
     if (!validIndex(game.currentFortress, game.fortresses.size())) return;
     const TFortress& fortress = game.fortresses[static_cast<std::size_t>(game.currentFortress)];
     text.txt1 = "Garrison";
