@@ -21,7 +21,7 @@ void showIntroduction(Game& game, std::string_view part) {
     int lastKey = 0;
     while (lastKey < firstClosingCharacter && !m.closeRequested()) {
         lastKey = m.getKey();
-        drawFrame(game, 1, 0, 0);
+        drawFrame(game, {});
         if (m.mouseHit(1) != 0 || m.joyDown(0, 0) != 0) lastKey = firstClosingCharacter;
     }
     *page = 0;

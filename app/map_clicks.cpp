@@ -18,16 +18,28 @@ int hexIndex(double position) {
     return index;
 }
 
-// Latches one pad direction (or select) as if its pad area had been clicked.
+// Latches one pad direction as if its pad area had been clicked.
 void latchDirection(Game& game, Direction direction) {
-    setDirectionFrames(game, direction == Direction::UpLeft, direction == Direction::Left,
-                       direction == Direction::DownLeft, direction == Direction::None,
-                       direction == Direction::UpRight, direction == Direction::Right,
-                       direction == Direction::DownRight);
+    switch (direction) {
+    case Direction::UpLeft:
+        return latchPointerCommand(game, PointerCommand::UpLeft);
+    case Direction::Left:
+        return latchPointerCommand(game, PointerCommand::Left);
+    case Direction::DownLeft:
+        return latchPointerCommand(game, PointerCommand::DownLeft);
+    case Direction::UpRight:
+        return latchPointerCommand(game, PointerCommand::UpRight);
+    case Direction::Right:
+        return latchPointerCommand(game, PointerCommand::Right);
+    case Direction::DownRight:
+        return latchPointerCommand(game, PointerCommand::DownRight);
+    case Direction::None:
+        return;
+    }
 }
 
 void latchSelect(Game& game) {
-    latchDirection(game, Direction::None);
+    latchPointerCommand(game, PointerCommand::Select);
 }
 
 // The direction from the cursor to the neighbouring hex `p`; None when `p` is
@@ -72,7 +84,7 @@ int jumpToOverviewPoint(Game& game, int dx, int dy) {
     int x = column * setup.xIconSize;
     const int y = row * setup.yIconSize;
     if (row % 2 != 0 && x < setup.xSize) x += setup.xIconSize / 2;
-    glideCursorTo(game, x, y, 0, 0, 0);
+    glideCursorTo(game, {x, y}, {});
     return 0;
 }
 
@@ -105,5 +117,5 @@ void handleLeftClick(Game& game) {
         if (direction != Direction::None) latchDirection(game, direction);
         return;
     }
-    glideCursorTo(game, p.x, p.y, 0, 2, 0);
+    glideCursorTo(game, p, {.panel = GlidePanel::TargetHex});
 }

@@ -1,14 +1,16 @@
 #include "app/player_commands.h"
+#include "rules/piece_lookups.h"
 
-#include "app/end_of_turn.h"
 #include "app/game.h"
 #include "app/prompts.h"
+#include "app/turn_sequence.h"
 #include "rules/current_pieces.h"
 #include "rules/movement.h"
 #include "rules/stacking.h"
 #include "ui/glide.h"
 #include "ui/unit_panel.h"
 #include "world/terrain_description.h"
+#include "world/visibility.h"
 
 namespace {
 
@@ -43,18 +45,13 @@ void move(Game& game, Direction direction) {
     TGalanor* unit = pickedUpUnit(game);
     if (unit == nullptr) {
         moveCursor(game, direction);
-        showUnitPanel(game, cursor.x, cursor.y, 0, 0, 1);
+        showUnitPanel(game, cursor.x, cursor.y);
         return;
     }
     // A step off the edge the move itself refuses costs nothing and goes nowhere.
-    const int cost = stepCost(game, *unit, direction, 1);
-    if (cost > unit->moves) return;
-    unit->moves -= cost;
-    moveInDirection(*unit, game.gameSetup, direction);
-    setSightAdjust(game);
-    game.media.playSound(unit->movementSound);
+    if (!stepUnit(game, game.screen, *unit, direction)) return;
     moveCursor(game, direction);
-    mobiliseAt(game, cursor.x, cursor.y);
+    mobiliseAt(game, game.screen, cursor.x, cursor.y);
     // The lookups above may have moved `currentUnit`; the step goes on with
     // the unit that made it.
     game.currentUnit = unit->index;
@@ -63,10 +60,10 @@ void move(Game& game, Direction direction) {
         if (unit->moves == 0) {
             endAttackSelection(game, cursor.x, cursor.y, unit->index);
         } else {
-            updateMoveArrows(game);
+            updateMoveArrows(game, game.screen);
         }
     }
-    showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
+    showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
 }
 
 void select(Game& game, bool fromPointer) {
@@ -90,10 +87,10 @@ void select(Game& game, bool fromPointer) {
             unit.active = 1;
             cursor.unitSelected = 1;
             shiftGalanorStack(game, cursor.x, cursor.y, unit.index, 1);
-            updateMoveArrows(game);
+            updateMoveArrows(game, game.screen);
         }
     }
-    showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
+    showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
 }
 
 void cycleStack(Game& game) {
@@ -106,7 +103,7 @@ void cycleStack(Game& game) {
         const int enemies = shadowLordsAt(game, cursor.x, cursor.y, 0);
         if (enemies > 1) cycleShadowRizuStack(game, cursor.x, cursor.y, enemies);
     }
-    showUnitPanel(game, cursor.x, cursor.y, 0, 0, 1);
+    showUnitPanel(game, cursor.x, cursor.y);
 }
 
 void garrison(Game& game) {
@@ -115,21 +112,21 @@ void garrison(Game& game) {
     game.gameText.clearTxt(game.media);
     if (cursor.unitSelected == 1 || findGalanor(game, cursor.x, cursor.y, 0, 0, 1) == -1 ||
         currentGalanor(game)->activeThisTurn == 1) {
-        showGarrison(game, 0, "");
+        showGarrison(game);
         return;
     }
     const int answer = askGarrisonAction(game);
     if (answer == '1') recruitFromFortress(game);
     if (answer == '2') stationInFortress(game);
-    showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
+    showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
 }
 
-void endPhase(Game& game) {
+std::optional<GameExit> endPhase(Game& game) {
     TSelector& cursor = game.selector;
     if (TGalanor* unit = pickedUpUnit(game)) {
         endAttackSelection(game, cursor.x, cursor.y, unit->index);
     }
-    endOfTurn(game);
+    return endOfTurn(game);
 }
 
 Direction directionOf(Command command) {
@@ -188,6 +185,13 @@ int* pointerFrameOf(mouseSelector& controls, Command command) {
 
 } // namespace
 
+void endAttackSelection(Game& game, int x, int y, int index) {
+    putDownUnit(game, x, y, index);
+    game.selector.unitSelected = 0;
+    game.gameText.clearTxt(game.media);
+    game.selector.clearMoveArrows();
+}
+
 Command pendingCommand(Game& game) {
     media::Media& m = game.media;
     const TKeyHandler& keys = game.keyHandler;
@@ -227,9 +231,10 @@ Command pendingCommand(Game& game) {
     return Command::None;
 }
 
-void runCommand(Game& game, Command command) {
+std::optional<GameExit> runCommand(Game& game, Command command) {
     const TSelector& cursor = game.selector;
     const bool fromPointer = game.mouseControls.selectFrame == 1;
+    std::optional<GameExit> exit;
     switch (command) {
     case Command::MoveUpLeft:
     case Command::MoveUpRight:
@@ -252,16 +257,17 @@ void runCommand(Game& game, Command command) {
         if (cursor.unitSelected == 0) selectNextUnit(game);
         break;
     case Command::EndPhase:
-        endPhase(game);
+        exit = endPhase(game);
         break;
     case Command::Terrain:
-        describeTerrain(game, cursor.x, cursor.y, 0, 0);
+        describeTerrain(game, game.screen, cursor.x, cursor.y, 0, 0);
         break;
     case Command::HexGrid:
         game.gameSetup.displayHex = 1 - game.gameSetup.displayHex;
         break;
     case Command::None:
-        return;
+        return std::nullopt;
     }
     *pointerFrameOf(game.mouseControls, command) = 0;
+    return exit;
 }

@@ -3,6 +3,10 @@
 // frame is set or whose joystick flag is set runs, and only that one.
 #pragma once
 
+#include "app/turn_rules.h"
+
+#include <optional>
+
 struct Game;
 
 enum class Command {
@@ -22,8 +26,13 @@ enum class Command {
     HexGrid,
 };
 
+// Puts the picked-up unit down at (x, y) (see putDownUnit): the cursor no
+// longer carries it, the HUD text is cleared and the move arrows disappear.
+void endAttackSelection(Game& game, int x, int y, int index);
+
 // The command the devices ask for in this frame.
 Command pendingCommand(Game& game);
 
-// Carries out `command` and sets its pointer frame back to 0.
-void runCommand(Game& game, Command command);
+// Carries out `command` and sets its pointer frame back to 0. Answers how the
+// game was left when the command ended the turn and the game with it.
+std::optional<GameExit> runCommand(Game& game, Command command);

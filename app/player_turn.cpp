@@ -3,19 +3,19 @@
 #include "app/game.h"
 #include "app/map_clicks.h"
 #include "app/player_commands.h"
+#include "app/turn_sequence.h"
 #include "ui/frame_renderer.h"
 #include "ui/joystick.h"
 
 namespace {
 
-constexpr int movementPhase = 4;
 constexpr int blinkMs = 100;
 
 // One pass of the loop: draw, read the devices, run at most one command,
-// present.
-void playFrame(Game& game, std::uint32_t& lastBlink) {
+// present. Answers how the game was left when the command left it.
+std::optional<GameExit> playFrame(Game& game, std::uint32_t& lastBlink) {
     media::Media& m = game.media;
-    drawFrame(game, 0, 0, 0);
+    drawFrame(game, {.present = false});
     // Whatever presents frames of its own below (the latches, prompts,
     // glides, the end of the turn) stands in for this frame's presentation.
     const std::uint64_t presentedBefore = m.framesPresented();
@@ -24,24 +24,27 @@ void playFrame(Game& game, std::uint32_t& lastBlink) {
         game.selector.frame = 1 - game.selector.frame;
         lastBlink = m.millisecs();
     }
-    if (game.gameSetup.currentPhase == movementPhase) {
+    std::optional<GameExit> exit;
+    if (currentPhase(game) == Phase::PlayerMovement) {
         updatePointerShape(game);
         if (m.mouseHit(1) != 0) handleLeftClick(game);
         pollJoystick(game);
-        runCommand(game, pendingCommand(game));
+        exit = runCommand(game, pendingCommand(game));
     }
     m.flushKeys();
     m.flushMouse();
     if (m.framesPresented() == presentedBefore) m.flip(-1);
+    return exit;
 }
 
 } // namespace
 
-void playerTurn(Game& game) {
-    game.gameSetup.currentPhase = movementPhase;
+GameExit playerTurn(Game& game) {
+    game.gameSetup.currentPhase = static_cast<int>(Phase::PlayerMovement);
     playNextSong(game);
     std::uint32_t lastBlink = game.media.millisecs();
-    while (game.gameSetup.quit == 0 && !game.media.closeRequested()) {
-        playFrame(game, lastBlink);
+    for (;;) {
+        if (const std::optional<GameExit> exit = exitRequested(game)) return *exit;
+        if (const std::optional<GameExit> exit = playFrame(game, lastBlink)) return *exit;
     }
 }

@@ -5,7 +5,9 @@
 // game driver has called `playerTurn` this loop runs every later turn.
 #pragma once
 
+#include "app/turn_rules.h"
+
 struct Game;
 
-// Runs until `gameSetup.quit` is set or the window is closed.
-void playerTurn(Game& game);
+// Runs until the game is left; answers how.
+GameExit playerTurn(Game& game);

@@ -5,6 +5,7 @@
 #include "ui/calculator.h"
 #include "ui/frame_renderer.h"
 #include "ui/unit_panel.h"
+#include "world/visibility.h"
 
 #include <string>
 
@@ -60,7 +61,7 @@ int waitForAnswer(Game& game, PromptButtons prompt, int handRight) {
             const int clicked = clickedAnswer(game, prompt);
             if (clicked != 0) answer = clicked;
         }
-        drawFrame(game, 1, 0, 0);
+        drawFrame(game, {});
     }
     game.promptButtons = PromptButtons::none;
     showHandPointer(game, 0);
@@ -70,8 +71,8 @@ int waitForAnswer(Game& game, PromptButtons prompt, int handRight) {
 // Asks for an amount of `available` troops with `label` ("Recruit warriors")
 // and returns it, or 0 when it lies outside 1 .. available.
 int askAmount(Game& game, const std::string& label, int available) {
-    showGarrison(game, 1, label + " (" + media::intToText(available) + "): ");
-    drawFrame(game, 1, 0, 0);
+    showGarrison(game, label + " (" + media::intToText(available) + "): ");
+    drawFrame(game, {});
     const int amount = enterNumber(game, 1);
     return amount >= 1 && amount <= available ? amount : 0;
 }
@@ -81,9 +82,9 @@ int askAmount(Game& game, const std::string& label, int available) {
 int askMarchMode(Game& game, bool fromPointer) {
     TSelector& cursor = game.selector;
     if (fromPointer) game.media.movePointer(marchPointerX, marchPointerY);
-    showUnitPanel(game, cursor.x, cursor.y, 0, 1, 1);
+    showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
     game.gameText.txt5 = marchPrompt;
-    drawFrame(game, 1, 0, 0);
+    drawFrame(game, {});
     const int answer = waitForAnswer(game, PromptButtons::march, marchHandRight);
     if (fromPointer) {
         game.media.movePointer(cursor.x + cursor.xOffset, cursor.y + cursor.yOffset);
@@ -96,7 +97,7 @@ int askGarrisonAction(Game& game) {
         game.media.movePointer(garrisonPointerX, garrisonPointerY);
         showHandPointer(game, 0);
     }
-    showGarrison(game, 1, garrisonPrompt);
+    showGarrison(game, garrisonPrompt);
     return waitForAnswer(game, PromptButtons::garrison, garrisonHandRight);
 }
 
@@ -107,11 +108,13 @@ void recruitFromFortress(Game& game) {
         const int n = askAmount(game, "Recruit warriors", fortress.warriors);
         unit.warriors += n;
         fortress.warriors -= n;
+        refreshVisibility(game);
     }
     if (fortress.riders > 0) {
         const int n = askAmount(game, "Recruit Riders", fortress.riders);
         unit.riders += n;
         fortress.riders -= n;
+        refreshVisibility(game);
     }
 }
 
@@ -122,10 +125,12 @@ void stationInFortress(Game& game) {
         const int n = askAmount(game, "Station warriors", unit.warriors);
         fortress.warriors += n;
         unit.warriors -= n;
+        refreshVisibility(game);
     }
     if (unit.riders > 0) {
         const int n = askAmount(game, "Station Riders", unit.riders);
         fortress.riders += n;
         unit.riders -= n;
+        refreshVisibility(game);
     }
 }

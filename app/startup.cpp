@@ -2,8 +2,8 @@
 
 #include "app/campaign_start.h"
 #include "app/game.h"
-#include "app/game_opening.h"
 #include "app/player_turn.h"
+#include "app/turn_sequence.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
 #include "world/piece_readers.h"
@@ -24,6 +24,7 @@ void readFirstScenario(Game& game) {
     readRuneRingFile(game, "runering.unit", 0);
     loadMapFiles(game, "terrain.map", "region.map");
     buildTransitions(game, "terrain.map");
+    refreshVisibility(game);
 }
 
 bool checkStartupFiles(Game& game) {
@@ -73,6 +74,12 @@ void showSplash(Game& game) {
     }
 }
 
+FrontEndChoice startCampaignChoice(Game& game) {
+    return game.gameSetup.missingStartupFiles == 0 && startCampaign(game) == 1
+               ? FrontEndChoice::NewGame
+               : FrontEndChoice::Quit;
+}
+
 void runGameCycles(Game& game) {
     media::Media& m = game.media;
     TGameSetup& setup = game.gameSetup;
@@ -82,21 +89,19 @@ void runGameCycles(Game& game) {
         rememberInitialPointer(game);
         setup.quit = 0;
 
-        // Until the main menu is built, every cycle starts a campaign at the
-        // settings file's level, as the menu's Start Game will.
-        const FrontEndChoice choice = setup.missingStartupFiles == 0 && startCampaign(game) == 1
-                                          ? FrontEndChoice::NewGame
-                                          : FrontEndChoice::Quit;
+        const FrontEndChoice choice =
+            game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : startCampaignChoice(game);
         m.flushKeys();
         // Not built yet: a new game gets the difficulty handicap here.
         if (choice == FrontEndChoice::NewGame || setup.level == 1) revealAllForBeginner(game);
+        refreshVisibility(game);
         if (choice == FrontEndChoice::Quit || m.closeRequested()) break;
 
-        openGame(game, choice);
+        std::optional<GameExit> exit = openGame(game, choice);
         m.pauseChannel(game.musicChannels[1]);
-        playerTurn(game);
+        if (!exit) exit = playerTurn(game);
         // Closing the window ends the program wherever the game stands.
-        if (m.closeRequested()) break;
+        if (exit == GameExit::WindowClosed) break;
     }
     m.pauseChannel(game.musicChannels[1]);
     setup.quit = 1;

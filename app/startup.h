@@ -3,6 +3,7 @@
 // then play games until the player quits.
 #pragma once
 
+#include "app/turn_rules.h"
 #include "media/media.h"
 
 struct Game;
@@ -32,5 +33,11 @@ void readFirstScenario(Game& game);
 // typed, the left button is clicked or joystick button 0 is pressed.
 void showSplash(Game& game);
 
-// Game cycles until the player quits.
+// Until the main menu is built, the front end starts a campaign at the
+// settings file's level, as the menu's Start Game will, when the scenario's
+// files are there, and quits otherwise.
+FrontEndChoice startCampaignChoice(Game& game);
+
+// Game cycles until the player quits: each asks the front end
+// (`turnRules.frontEnd`, else startCampaignChoice) what to play.
 void runGameCycles(Game& game);

@@ -41,7 +41,7 @@ ShippedMapScreen mapScreen(media::Raster raster) {
     screen.media->openGraphics(setup.xRes, setup.yRes, 0, 60, 0);
     revealAllForBeginner(game);
     // The cursor walks to the middle of the map, scrolling the view there.
-    glideCursorTo(game, hexgrid::middleHex.x, hexgrid::middleHex.y, -1, 0, 0);
+    glideCursorTo(game, hexgrid::middleHex, {.frames = GlideFrames::None});
     setup.currentTurn = 1;
     setup.currentPhase = 4;
     return screen;
@@ -50,7 +50,7 @@ ShippedMapScreen mapScreen(media::Raster raster) {
 void runFrames(benchmark::State& state, media::Raster raster) {
     ShippedMapScreen screen = mapScreen(raster);
     for (auto _ : state) {
-        drawFrame(*screen.game, 1, 0, 0);
+        drawFrame(*screen.game, {});
     }
     state.counters["drawCalls/frame"] = benchmark::Counter(
         static_cast<double>(screen.media->drawCalls()) / static_cast<double>(state.iterations()));

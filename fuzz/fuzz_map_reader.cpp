@@ -2,6 +2,7 @@
 // then builds the transitions and describes hexes at positions taken from the
 // input, on and off the map.
 #include "fuzz_world.h"
+#include "ui/tile_drawing.h"
 #include "world/map_reader.h"
 #include "world/terrain_description.h"
 #include "world/transitions.h"
@@ -9,6 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::FuzzWorld world("fuzz-map-reader");
     Game& game = world.game();
+    QuietPresentation quiet;
     if (size == 0) return 0;
 
     // The first byte picks the settings; the rest is split into the two files.
@@ -30,15 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t offset = 0; offset + 8 <= restSize && offset < 64; offset += 8) {
         const int x = fuzzing::intAt(rest, restSize, offset);
         const int y = fuzzing::intAt(rest, restSize, offset + 4);
-        describeTerrain(game, x, y, 1, 0);
-        describeTerrain(game, x, y, 0, 1);
+        describeTerrain(game, quiet, x, y, 1, 0);
+        describeTerrain(game, quiet, x, y, 0, 1);
         terrainDescription(game, x, y);
     }
     for (int row = 0; row < hexgrid::rows; ++row) {
         for (int column = 0; column < hexgrid::columns; ++column) {
             const TMap& tile = game.mapTiles(column, row);
-            tile.draw(world.media(), 0, 70);
-            tile.drawTransitional(world.media(), 0, 70);
+            drawTile(game, tile, 0, 70);
+            drawTileTransitions(game, tile, 0, 70);
             terrainDescription(game, tile.x, tile.y);
         }
     }

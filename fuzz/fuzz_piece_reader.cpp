@@ -3,8 +3,8 @@
 // function on them and carries the army into the second scenario: positions
 // off the map, huge numbers and binary names included.
 #include "fuzz_world.h"
-#include "rules/piece_drawing.h"
 #include "rules/piece_lookups.h"
+#include "ui/piece_drawing.h"
 #include "world/piece_readers.h"
 #include "world/record_writer.h"
 #include "world/scenario_loader.h"
@@ -18,13 +18,16 @@
 namespace {
 
 void visitPieces(Game& game) {
+    // The rules run as the computer's fast-forwarded turn runs them: nothing
+    // shown, nothing waited for.
+    QuietPresentation quiet;
     for (std::size_t i = 0; i < game.galanors.size(); ++i) {
         const TGalanor unit = game.galanors[i];
         galanorsAt(game, unit.x, unit.y, 1);
         findGalanor(game, unit.x, unit.y, unit.z, unit.active, unit.visible);
-        mobiliseAt(game, unit.x, unit.y);
-        describeTerrain(game, unit.x, unit.y, 1, 0);
-        describeTerrain(game, unit.previousX, unit.previousY, 0, 1);
+        mobiliseAt(game, quiet, unit.x, unit.y);
+        describeTerrain(game, quiet, unit.x, unit.y, 1, 0);
+        describeTerrain(game, quiet, unit.previousX, unit.previousY, 0, 1);
         terrainDescription(game, unit.x, unit.y);
     }
     for (const TShadowRizu& unit : game.shadowRizus) {
@@ -32,7 +35,7 @@ void visitPieces(Game& game) {
         findShadowRizu(game, unit.x, unit.y);
         findFortress(game, unit.objective1X, unit.objective1Y, 1);
         findRuneRing(game, unit.objective2X, unit.objective2Y, 0);
-        describeTerrain(game, unit.objective3X, unit.objective3Y, 1, 0);
+        describeTerrain(game, quiet, unit.objective3X, unit.objective3Y, 1, 0);
     }
     for (const TFortress& fortress : game.fortresses) {
         terrainDescription(game, fortress.x, fortress.y);

@@ -2,7 +2,7 @@
 // case, for reading and for writing alike.
 #pragma once
 
-#include "media/media.h"
+#include "media/file_type.h"
 #include "media/stream.h"
 
 #include <cstdint>

@@ -546,6 +546,10 @@ int Media::rand(int low, int high) {
     return parts_->random.range(low, high);
 }
 
+Random& Media::random() {
+    return parts_->random;
+}
+
 // ---- Files ----
 
 std::unique_ptr<Stream> Media::openFile(std::string_view name, bool readable, bool writable) {
@@ -570,6 +574,10 @@ bool Media::writeFileAtomically(std::string_view name, const std::vector<std::st
 
 const std::filesystem::path& Media::workingDirectory() const {
     return parts_->files.root();
+}
+
+FileSystem& Media::files() {
+    return parts_->files;
 }
 
 // ---- Headless inspection ----

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "media/asset_catalogue.h"
+#include "media/file_type.h"
 #include "media/resources.h"
 #include "media/stream.h"
 
@@ -45,8 +46,6 @@ inline constexpr int down = 40;
 inline constexpr int digit0 = 48;  // '0' .. '9' are 48 .. 57
 inline constexpr int letterA = 65; // 'A' .. 'Z' are 65 .. 90
 } // namespace key
-
-enum class FileType { None = 0, File = 1, Directory = 2 };
 
 // What a headless layer does with drawing calls.
 enum class Raster {
@@ -160,6 +159,9 @@ class Media {
     int waitTimer(Timer& timer);
     void seedRnd(std::uint32_t seed);
     int rand(int low, int high); // inclusive at both ends
+    // The generator behind seedRnd and rand, for code that needs random
+    // numbers and nothing else of the media layer.
+    Random& random();
 
     // ---- Files (names matched without regard to letter case) ----
     std::unique_ptr<Stream> openFile(std::string_view name, bool readable = true,
@@ -173,6 +175,9 @@ class Media {
     // interrupted write never destroys the previous file.
     bool writeFileAtomically(std::string_view name, const std::vector<std::string>& lines);
     const std::filesystem::path& workingDirectory() const;
+    // The working directory behind the calls above, for code that needs files
+    // and nothing else of the media layer.
+    FileSystem& files();
 
     // ---- Headless inspection ----
     // The last presented frame as RGBA rows (Software raster only).

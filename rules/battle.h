@@ -2,16 +2,13 @@
 // list from the step that opens it until the combat phase resolves it.
 #pragma once
 
-#include "media/media.h"
-
-struct Game;
+struct GameState;
 
 struct TFighting {
     int x = 0; // map pixels of the contested hex
     int y = 0;
     int z = 0;
-    int index = 0;        // place in the list at creation
-    media::Image picture; // battle marker on the hex
+    int index = 0; // place in the list at creation
     int totalGLWarriors = 0, totalGLRiders = 0, totalSLWarriors = 0, totalSLRiders = 0;
     float GLMultiplier = 0, SLMultiplier = 0;
     int GLWarriorLosses = 0, GLRiderLosses = 0, SLWarriorLosses = 0, SLRiderLosses = 0;
@@ -26,17 +23,13 @@ struct TFighting {
     float SLFatigue = 0, GLFatigue = 0;
     float SLExperience = 0, GLExperience = 0;
     int GLDefender = 0; // 1 when the ShadowLords attacked
-    media::Sound engagedSound, sorcerySound, fightingSound;
 
-    // Appends a new record to the game's battle list and returns it; the
-    // marker follows the tile set.
-    static TFighting& Create(Game& game);
+    // Appends a new record to the game's battle list and returns it; its
+    // marker on the map follows the tile set.
+    static TFighting& Create(GameState& game);
 
-    void draw(media::Media& media, int ox, int oy) const;
     // Removes the record at `index` in the list (its place now, not the index
     // it was created with).
-    static void destroy(Game& game, int index);
-    static void destroyAll(Game& game);
-    // Every open battle's marker at the view offset.
-    static void drawAll(Game& game, int ox, int oy);
+    static void destroy(GameState& game, int index);
+    static void destroyAll(GameState& game);
 };

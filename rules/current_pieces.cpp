@@ -1,6 +1,6 @@
 #include "rules/current_pieces.h"
 
-#include "app/game.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -11,10 +11,10 @@ template <typename Piece> Piece* pieceAt(std::vector<Piece>& pieces, int index) 
 
 } // namespace
 
-TGalanor* currentGalanor(Game& game) {
+TGalanor* currentGalanor(GameState& game) {
     return pieceAt(game.galanors, game.currentUnit);
 }
 
-TShadowRizu* currentShadowRizu(Game& game) {
+TShadowRizu* currentShadowRizu(GameState& game) {
     return pieceAt(game.shadowRizus, game.currentEnemy);
 }

@@ -3,11 +3,11 @@
 // damaged save may carry, so every use goes through these checks.
 #pragma once
 
-struct Game;
+struct GameState;
 struct TGalanor;
 struct TShadowRizu;
 
 // The Galanor unit `currentUnit` names, or nullptr when it names none.
-TGalanor* currentGalanor(Game& game);
+TGalanor* currentGalanor(GameState& game);
 // The ShadowRizu unit `currentEnemy` names, or nullptr when it names none.
-TShadowRizu* currentShadowRizu(Game& game);
+TShadowRizu* currentShadowRizu(GameState& game);

@@ -1,10 +1,9 @@
 #include "rules/fortress.h"
 
-#include "app/game.h"
+#include "world/game_state.h"
 
-TFortress& TFortress::Create(Game& game) {
+TFortress& TFortress::Create(GameState& game) {
     TFortress& fortress = game.fortresses.emplace_back();
     fortress.index = static_cast<int>(game.fortresses.size()) - 1;
-    fortress.takenOverSound = game.media.loadSound("incbin::fortressFallen.ogg");
     return fortress;
 }

@@ -4,7 +4,7 @@
 
 #include "rules/sl_class.h"
 
-struct Game;
+struct GameState;
 
 struct TFortress : TSLClass {
     int galanorOwned = 0; // 1 held by Galanor, 0 by the ShadowLords
@@ -12,7 +12,6 @@ struct TFortress : TSLClass {
     // Troops added to the garrison when the place is reinforced.
     int warriorReinforcements = 0;
     int RiderReinforcements = 0;
-    media::Sound takenOverSound;
 
-    static TFortress& Create(Game& game);
+    static TFortress& Create(GameState& game);
 };

@@ -1,12 +1,9 @@
 #include "rules/galanor.h"
 
-#include "app/game.h"
+#include "world/game_state.h"
 
-TGalanor& TGalanor::Create(Game& game) {
+TGalanor& TGalanor::Create(GameState& game) {
     TGalanor& unit = game.galanors.emplace_back();
     unit.index = static_cast<int>(game.galanors.size()) - 1;
-    unit.multipleUnits = game.media.loadImage("incbin::multiple-galanors.png");
-    unit.movementSound = game.media.loadSound("incbin::GLMovement.ogg");
-    unit.deadSound = game.media.loadSound("incbin::GLDead.ogg");
     return unit;
 }

@@ -3,13 +3,15 @@
 
 #include "rules/sl_class.h"
 
-struct Game;
+struct GameState;
 
 struct TGalanor : TSLClass {
     int sight = 2;       // hexes seen on level ground
     int sightAdjust = 0; // height of the hex stood on: forest -1 .. mountains 2
 
     // Appends a new unit to the game's Galanor list and returns it. Its map
-    // picture comes from the scenario file (the unit's legion).
-    static TGalanor& Create(Game& game);
+    // picture follows its legion (`tribe`), read from the scenario file.
+    std::optional<SoundCue> deathCue() const override { return SoundCue::GalanorDeath; }
+
+    static TGalanor& Create(GameState& game);
 };

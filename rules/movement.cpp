@@ -1,7 +1,8 @@
 #include "rules/movement.h"
 
-#include "app/game.h"
 #include "rules/current_pieces.h"
+#include "world/game_state.h"
+#include "world/visibility.h"
 
 #include <array>
 #include <string_view>
@@ -37,13 +38,11 @@ constexpr std::array<TerrainCost, 14> terrainCosts = {{
 
 } // namespace
 
-int terrainMoveCost(Game& game, int px, int py, int side) {
-    const TSLClass* unit = side == 1 ? static_cast<TSLClass*>(currentGalanor(game))
-                                     : static_cast<TSLClass*>(currentShadowRizu(game));
-    const TMap* tile = game.mapTiles.findAt(px, py);
-    if (unit == nullptr || tile == nullptr) return impassable;
+int terrainMoveCost(const TileGrid& tiles, const TSLClass& unit, int px, int py) {
+    const TMap* tile = tiles.findAt(px, py);
+    if (tile == nullptr) return impassable;
     for (const TerrainCost& cost : terrainCosts) {
-        if (tile->terrainType == cost.letter) return unit->*cost.field;
+        if (tile->terrainType == cost.letter) return unit.*cost.field;
     }
     return impassable;
 }
@@ -96,31 +95,44 @@ int moveInDirection(TSLClass& piece, const TGameSetup& s, Direction direction) {
     return -1;
 }
 
-int stepCost(Game& game, const TSLClass& unit, Direction direction, int side) {
+int stepCost(const GameState& game, const TSLClass& unit, Direction direction) {
     // A plain copy of the piece tries the move: the piece's own edge rules
-    // decide, without touching the unit.
+    // decide, without touching the unit. The copy keeps the unit's costs.
     TSLClass probe = unit;
     if (moveInDirection(probe, game.gameSetup, direction) == -1) return impassable;
-    return terrainMoveCost(game, probe.x, probe.y, side);
+    return terrainMoveCost(game.mapTiles, unit, probe.x, probe.y);
 }
 
-void updateMoveArrows(Game& game) {
-    const TGalanor* unit = currentGalanor(game);
-    if (unit == nullptr) return;
-    const auto highlight = [&](Direction direction) {
-        return unit->moves >= stepCost(game, *unit, direction, 1) ? 0.3f : 0.0f;
+MoveArrows affordableSteps(const GameState& game, const TSLClass& unit) {
+    const auto affordable = [&](Direction direction) {
+        return unit.moves >= stepCost(game, unit, direction);
     };
-    TSelector& cursor = game.selector;
-    cursor.arrowLeftHighlight = highlight(Direction::Left);
-    cursor.arrowRightHighlight = highlight(Direction::Right);
-    cursor.arrowUpLeftHighlight = highlight(Direction::UpLeft);
-    cursor.arrowUpRightHighlight = highlight(Direction::UpRight);
-    cursor.arrowDownLeftHighlight = highlight(Direction::DownLeft);
-    cursor.arrowDownRightHighlight = highlight(Direction::DownRight);
+    MoveArrows arrows;
+    arrows.left = affordable(Direction::Left);
+    arrows.right = affordable(Direction::Right);
+    arrows.upLeft = affordable(Direction::UpLeft);
+    arrows.upRight = affordable(Direction::UpRight);
+    arrows.downLeft = affordable(Direction::DownLeft);
+    arrows.downRight = affordable(Direction::DownRight);
+    return arrows;
 }
 
-void setSightAdjust(Game& game) {
-    TGalanor* unit = currentGalanor(game);
-    if (unit == nullptr) return;
-    if (const TMap* tile = game.mapTiles.findAt(unit->x, unit->y)) unit->sightAdjust = tile->height;
+void updateMoveArrows(GameState& game, Presentation& show) {
+    if (const TGalanor* unit = currentGalanor(game))
+        show.showMoveArrows(affordableSteps(game, *unit));
+}
+
+void setSightAdjust(const GameState& game, TGalanor& unit) {
+    if (const TMap* tile = game.mapTiles.findAt(unit.x, unit.y)) unit.sightAdjust = tile->height;
+}
+
+bool stepUnit(GameState& game, Presentation& show, TGalanor& unit, Direction direction) {
+    const int cost = stepCost(game, unit, direction);
+    if (cost > unit.moves) return false;
+    unit.moves -= cost;
+    moveInDirection(unit, game.gameSetup, direction);
+    setSightAdjust(game, unit);
+    refreshVisibility(game);
+    show.playSound(SoundCue::GalanorMovement);
+    return true;
 }

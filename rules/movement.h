@@ -2,17 +2,19 @@
 // the move arrows of the picked-up unit and the sight bonus of high ground.
 #pragma once
 
+#include "rules/presentation.h"
 #include "world/hex_geometry.h"
 
-struct Game;
+struct GameState;
+class TileGrid;
 struct TGameSetup;
 struct TSLClass;
+struct TGalanor;
 
-// The cost of entering the hex containing map pixel (px, py), read from the
-// moving unit's own cost fields by the hex's terrain letter: side 1 moves
-// `currentUnit`, any other side `currentEnemy`. 99 (more than any allowance)
-// off the map, for a letter with no cost, or when there is no such unit.
-int terrainMoveCost(Game& game, int px, int py, int side);
+// What `unit` pays to enter the hex containing map pixel (px, py), read from
+// its own cost fields by the hex's terrain letter. 99 (more than any
+// allowance) off the map or for a letter with no cost.
+int terrainMoveCost(const TileGrid& tiles, const TSLClass& unit, int px, int py);
 
 // The one direction a greedy step from (cx, cy) toward (tx, ty) takes: a
 // different row goes diagonally toward it, the same row sideways, the target
@@ -30,15 +32,25 @@ Direction pairedDirection(Direction direction);
 // (and for Direction::None).
 int moveInDirection(TSLClass& piece, const TGameSetup& setup, Direction direction);
 
-// What a step of `unit` in `direction` costs: the terrain cost of the
-// neighbour for `side` (as terrainMoveCost), or 99 when the unit's move
-// operation would refuse the step. The column-0 tiles of odd rows are on the
-// map but no piece ever stands on them, so a step there must not be paid for.
-int stepCost(Game& game, const TSLClass& unit, Direction direction, int side);
+// What a step of `unit` in `direction` costs it: the terrain cost of the
+// neighbour (as terrainMoveCost), or 99 when the unit's move operation would
+// refuse the step. The column-0 tiles of odd rows are on the map but no piece
+// ever stands on them, so a step there must not be paid for.
+int stepCost(const GameState& game, const TSLClass& unit, Direction direction);
 
-// Sets each of the cursor's six arrow highlights to 0.3 when `currentUnit`
-// can make and pay for the step that way (stepCost) and to 0 otherwise.
-void updateMoveArrows(Game& game);
+// The steps `unit` can make and pay for with the points it has left.
+MoveArrows affordableSteps(const GameState& game, const TSLClass& unit);
 
-// Gives `currentUnit` the height of the hex it stands on as its sight bonus.
-void setSightAdjust(Game& game);
+// Shows the arrows of the steps `currentUnit` can make and pay for; nothing
+// when there is no current unit.
+void updateMoveArrows(GameState& game, Presentation& show);
+
+// Gives `unit` the height of the hex it stands on as its sight bonus; off the
+// map it keeps the bonus it had.
+void setSightAdjust(const GameState& game, TGalanor& unit);
+
+// Steps `unit` one hex in `direction` when it can make and pay for the step:
+// the cost comes off its points, its sight bonus follows the new hex, what it
+// sees comes into sight and its march is heard. Returns false, changing
+// nothing, when the step is refused or costs more than the unit has left.
+bool stepUnit(GameState& game, Presentation& show, TGalanor& unit, Direction direction);

@@ -1,6 +1,7 @@
 #include "rules/piece_lookups.h"
 
-#include "app/game.h"
+#include "world/game_state.h"
+#include "world/visibility.h"
 
 namespace {
 
@@ -27,34 +28,34 @@ int findPiece(const std::vector<Piece>& pieces, int& current, Match matches) {
 
 } // namespace
 
-int galanorsAt(Game& game, int x, int y, int stopAtTwo) {
+int galanorsAt(GameState& game, int x, int y, int stopAtTwo) {
     return countUnitsAt(game.galanors, x, y, stopAtTwo);
 }
 
-int shadowLordsAt(Game& game, int x, int y, int stopAtTwo) {
+int shadowLordsAt(GameState& game, int x, int y, int stopAtTwo) {
     return countUnitsAt(game.shadowRizus, x, y, stopAtTwo);
 }
 
-int findGalanor(Game& game, int x, int y, int z, int active, int visible) {
+int findGalanor(GameState& game, int x, int y, int z, int active, int visible) {
     return findPiece(game.galanors, game.currentUnit, [&](const TGalanor& unit) {
         return unit.x == x && unit.y == y && unit.z == z && unit.visible == visible &&
                unit.active == active && unit.alive == 1;
     });
 }
 
-int findShadowRizu(Game& game, int x, int y) {
+int findShadowRizu(GameState& game, int x, int y) {
     return findPiece(game.shadowRizus, game.currentEnemy, [&](const TShadowRizu& unit) {
         return unit.x == x && unit.y == y && unit.visible == 1 && unit.alive == 1;
     });
 }
 
-int findFortress(Game& game, int x, int y, int owner) {
+int findFortress(GameState& game, int x, int y, int owner) {
     return findPiece(game.fortresses, game.currentFortress, [&](const TFortress& fortress) {
         return fortress.x == x && fortress.y == y && fortress.galanorOwned == owner;
     });
 }
 
-int findRuneRing(Game& game, int x, int y, int owner) {
+int findRuneRing(GameState& game, int x, int y, int owner) {
     return findPiece(game.runeRings, game.currentRuneRing, [&](const TRuneRing& ring) {
         return ring.x == x && ring.y == y && ring.galanorOwned == owner;
     });
@@ -71,16 +72,15 @@ MobilisationNotice mobilisationNotice(const std::string& name, const std::string
     return notice;
 }
 
-int mobiliseAt(Game& game, int x, int y) {
+int mobiliseAt(GameState& game, Presentation& show, int x, int y) {
     const int found = findGalanor(game, x, y, 0, 0, 0);
     if (found != -1) {
         TGalanor& unit = game.galanors[static_cast<std::size_t>(found)];
         unit.mobiliseUnit();
-        game.media.playSound(game.gameSetup.reinforcementSound);
-        if (game.showMobilisation) {
-            game.showMobilisation(
-                game, mobilisationNotice(unit.name, unit.tribe, unit.warriors, unit.riders));
-        }
+        refreshVisibility(game);
+        show.playSound(SoundCue::Reinforcements);
+        show.showMobilisation(
+            mobilisationNotice(unit.name, unit.tribe, unit.warriors, unit.riders));
     }
     findGalanor(game, x, y, 0, 1, 1);
     return 0;

@@ -4,38 +4,33 @@
 // global names the last piece of the list.
 #pragma once
 
+#include "rules/presentation.h"
+
 #include <string>
 
-struct Game;
+struct GameState;
 
 // Visible living Galanor units at (x, y); with stopAtTwo 1 the count stops at
 // 2. Counted units with a negative stack place are put back on top (z 0).
-int galanorsAt(Game& game, int x, int y, int stopAtTwo);
-int shadowLordsAt(Game& game, int x, int y, int stopAtTwo);
+int galanorsAt(GameState& game, int x, int y, int stopAtTwo);
+int shadowLordsAt(GameState& game, int x, int y, int stopAtTwo);
 
 // The first living Galanor unit at (x, y) with this stack place, `active` and
 // `visible`: its index, or -1. Sets `currentUnit`.
-int findGalanor(Game& game, int x, int y, int z, int active, int visible);
+int findGalanor(GameState& game, int x, int y, int z, int active, int visible);
 // The first visible living ShadowRizu unit at (x, y). Sets `currentEnemy`.
-int findShadowRizu(Game& game, int x, int y);
+int findShadowRizu(GameState& game, int x, int y);
 // The first fortress or citadel at (x, y) held by `owner` (1 Galanor, 0 the
 // ShadowLords). Sets `currentFortress`.
-int findFortress(Game& game, int x, int y, int owner);
+int findFortress(GameState& game, int x, int y, int owner);
 // The first rune ring at (x, y) held by `owner`. Sets `currentRuneRing`.
-int findRuneRing(Game& game, int x, int y, int owner);
-
-// What the player is told when a unit is mobilised.
-struct MobilisationNotice {
-    std::string title; // name + " of " + tribe + " mobilised"
-    std::string text;  // "120 warriors, 40 riders"
-    int width;         // the character count the info box centres the lines by
-};
+int findRuneRing(GameState& game, int x, int y, int owner);
 
 // A hidden, inactive Galanor unit waiting on top of (x, y) joins the army:
-// it is mobilised, the reinforcement sound plays and the player is told (see
-// `Game::showMobilisation`). In every case `currentUnit` is left at the active
-// visible unit on top of the hex, if there is one. Returns 0.
-int mobiliseAt(Game& game, int x, int y);
+// it is mobilised, what it sees comes into sight, the reinforcement sound
+// plays and the player is told. In every case `currentUnit` is left at the
+// active visible unit on top of the hex, if there is one. Returns 0.
+int mobiliseAt(GameState& game, Presentation& show, int x, int y);
 
 // The notice for a unit with these details.
 MobilisationNotice mobilisationNotice(const std::string& name, const std::string& tribe,

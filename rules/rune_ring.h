@@ -4,17 +4,11 @@
 
 #include "rules/sl_class.h"
 
-struct Game;
+struct GameState;
 
 struct TRuneRing : TSLClass {
     int galanorOwned = 0;
     std::string region;
-    // The ring's own map picture, replaced when the ring changes hands. It
-    // stands in for the base record's picture, which stays unused.
-    media::Image picture;
-    media::Sound takenOverSound;
 
-    void draw(media::Media& media, int ox, int oy) const override;
-
-    static TRuneRing& Create(Game& game);
+    static TRuneRing& Create(GameState& game);
 };

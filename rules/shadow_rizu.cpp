@@ -1,6 +1,6 @@
 #include "rules/shadow_rizu.h"
 
-#include "app/game.h"
+#include "world/game_state.h"
 
 void TShadowRizu::checkForWarriors(int level) {
     moves = (warriors > 0 ? 4 : 6) + level - 1;
@@ -12,12 +12,8 @@ void TShadowRizu::reset(int level) {
     fatigue = 0;
 }
 
-TShadowRizu& TShadowRizu::Create(Game& game) {
+TShadowRizu& TShadowRizu::Create(GameState& game) {
     TShadowRizu& unit = game.shadowRizus.emplace_back();
     unit.index = static_cast<int>(game.shadowRizus.size()) - 1;
-    unit.picture = game.media.loadImage("incbin::shadowRizu.png");
-    unit.multipleUnits = game.media.loadImage("incbin::multiple-shadowLords.png");
-    unit.movementSound = game.media.loadSound("incbin::SLMovement.ogg");
-    unit.deadSound = game.media.loadSound("incbin::SLDead.ogg");
     return unit;
 }

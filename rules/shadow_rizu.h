@@ -4,7 +4,7 @@
 
 #include "rules/sl_class.h"
 
-struct Game;
+struct GameState;
 
 struct TShadowRizu : TSLClass {
     int objective1X = 0; // map pixels
@@ -22,5 +22,7 @@ struct TShadowRizu : TSLClass {
     // ShadowRizu armies never carry fatigue into the next turn.
     void reset(int level) override;
 
-    static TShadowRizu& Create(Game& game);
+    std::optional<SoundCue> deathCue() const override { return SoundCue::ShadowRizuDeath; }
+
+    static TShadowRizu& Create(GameState& game);
 };

@@ -1,6 +1,8 @@
 #include "rules/side_refresh.h"
 
-#include "app/game.h"
+#include "rules/piece_lookups.h"
+
+#include "world/game_state.h"
 
 namespace {
 
@@ -16,8 +18,8 @@ template <typename Unit> void fixStackPlaces(std::vector<Unit>& units) {
 
 } // namespace
 
-void refreshSide(Game& game, int side) {
-    if (side == 1) {
+void refreshSide(GameState& game, Side side) {
+    if (side == Side::Galanor) {
         for (TGalanor& unit : game.galanors) {
             if (unit.visible != 1 || unit.alive != 1) continue;
             const bool idle = unit.activeThisTurn == 0;

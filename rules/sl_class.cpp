@@ -11,14 +11,6 @@ constexpr int maxExperience = 9;
 
 } // namespace
 
-void TSLClass::draw(media::Media& media, int ox, int oy) const {
-    media.drawImage(picture, static_cast<float>(ox + x), static_cast<float>(oy + y), 0);
-}
-
-void TSLClass::drawMultipleUnits(media::Media& media, int ox, int oy) const {
-    media.drawImage(multipleUnits, static_cast<float>(ox + x), static_cast<float>(oy + y), 0);
-}
-
 void TSLClass::stepTo(int newX, int newY) {
     previousX = x;
     previousY = y;
@@ -121,12 +113,12 @@ void TSLClass::noMoveOrFight() {
     checkFatigue();
 }
 
-void TSLClass::unitDead(media::Media& media) {
+void TSLClass::unitDead(Presentation& show) {
     alive = 0;
     visible = 0;
     active = 0;
     moves = 0;
-    media.playSound(deadSound);
+    if (const std::optional<SoundCue> cue = deathCue()) show.playSound(*cue);
 }
 
 void TSLClass::mobiliseUnit() {

@@ -5,8 +5,9 @@
 // the map cursor all build on it.
 #pragma once
 
-#include "media/media.h"
+#include "rules/presentation.h"
 
+#include <optional>
 #include <string>
 
 struct TSLClass {
@@ -34,8 +35,6 @@ struct TSLClass {
     int leadership = 0;
     int sorcery = 0;
     int moves = 0; // movement points left this turn
-    media::Image picture;
-    media::Image multipleUnits; // drawn on hexes holding several units
     // Points spent to enter a hex of each terrain.
     int grassMoves = 0;
     int forestMoves = 0;
@@ -52,12 +51,6 @@ struct TSLClass {
     int mobilised = 0;
     int mobilisedThisTurn = 0;
     int experience = 0; // 0..9
-    media::Sound movementSound;
-    media::Sound deadSound;
-
-    // Draws `picture` at the piece's hex plus the view offset.
-    virtual void draw(media::Media& media, int ox, int oy) const;
-    virtual void drawMultipleUnits(media::Media& media, int ox, int oy) const;
 
     // One-hex moves. Each returns -1 and changes nothing when the move would
     // leave the map, else remembers the old position in previousX/previousY,
@@ -85,7 +78,10 @@ struct TSLClass {
     virtual void forcedMarch();
     // Rest: fatigue - 1 and a fresh allowance.
     virtual void noMoveOrFight();
-    virtual void unitDead(media::Media& media);
+    // The piece leaves play; its side's death sound plays.
+    virtual void unitDead(Presentation& show);
+    // The sound of the piece's death, if its side has one.
+    virtual std::optional<SoundCue> deathCue() const { return std::nullopt; }
     virtual void mobiliseUnit();
 
   private:

@@ -1,7 +1,7 @@
 #include "rules/stacking.h"
 
-#include "app/game.h"
 #include "rules/current_pieces.h"
+#include "world/game_state.h"
 
 #include <algorithm>
 
@@ -41,34 +41,31 @@ void closeGap(std::vector<Unit>& units, int x, int y, int z, int exceptIndex) {
 
 } // namespace
 
-void cycleGalanorStack(Game& game, int x, int y, int count) {
+void cycleGalanorStack(GameState& game, int x, int y, int count) {
     cycleStack(game.galanors, x, y, count);
 }
 
-void cycleShadowRizuStack(Game& game, int x, int y, int count) {
+void cycleShadowRizuStack(GameState& game, int x, int y, int count) {
     cycleStack(game.shadowRizus, x, y, count);
 }
 
-void shiftGalanorStack(Game& game, int x, int y, int exceptIndex, int mode) {
+void shiftGalanorStack(GameState& game, int x, int y, int exceptIndex, int mode) {
     shiftStack(game.galanors, x, y, exceptIndex, mode);
 }
 
-void shiftShadowRizuStack(Game& game, int x, int y, int exceptIndex, int mode) {
+void shiftShadowRizuStack(GameState& game, int x, int y, int exceptIndex, int mode) {
     shiftStack(game.shadowRizus, x, y, exceptIndex, mode);
 }
 
-void closeStackGap(Game& game, int x, int y, int z, int exceptIndex, int side) {
-    if (side == 1) {
+void closeStackGap(GameState& game, int x, int y, int z, int exceptIndex, Side side) {
+    if (side == Side::Galanor) {
         closeGap(game.galanors, x, y, z, exceptIndex);
     } else {
         closeGap(game.shadowRizus, x, y, z, exceptIndex);
     }
 }
 
-void endAttackSelection(Game& game, int x, int y, int index) {
+void putDownUnit(GameState& game, int x, int y, int index) {
     if (TGalanor* unit = currentGalanor(game)) unit->active = 0;
-    game.selector.unitSelected = 0;
-    game.gameText.clearTxt(game.media);
     shiftGalanorStack(game, x, y, index, 0);
-    game.selector.clearMoveArrows();
 }

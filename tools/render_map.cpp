@@ -7,8 +7,9 @@
 // raster, so the picture is what players see, only without fog or scrolling.
 #include "app/game.h"
 #include "assets/embedded_assets.h"
-#include "rules/piece_drawing.h"
 #include "rules/piece_lookups.h"
+#include "ui/piece_drawing.h"
+#include "ui/tile_drawing.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
 #include "world/piece_readers.h"
@@ -47,19 +48,18 @@ void readScenario(Game& game, const ScenarioFiles& files) {
 // Tiles row by row; each tile's blending edges are drawn once the tiles they
 // overlap are down, in the order the game screen uses.
 void drawTiles(Game& game, int ox, int oy) {
-    media::Media& m = game.media;
     for (int row = 0; row < hexgrid::rows; ++row) {
         for (int column = 0; column < hexgrid::columns; ++column) {
-            game.mapTiles(column, row).draw(m, ox, oy);
+            drawTile(game, game.mapTiles(column, row), ox, oy);
             if (row > 0) {
                 if (row % 2 == 0) {
-                    game.mapTiles(column, row - 1).drawTransitional(m, ox, oy);
+                    drawTileTransitions(game, game.mapTiles(column, row - 1), ox, oy);
                 } else if (column > 0) {
-                    game.mapTiles(column - 1, row - 1).drawTransitional(m, ox, oy);
+                    drawTileTransitions(game, game.mapTiles(column - 1, row - 1), ox, oy);
                 }
             }
             if (column > 0 && (row == hexgrid::rows - 1 || row == 0)) {
-                game.mapTiles(column - 1, row).drawTransitional(m, ox, oy);
+                drawTileTransitions(game, game.mapTiles(column - 1, row), ox, oy);
             }
         }
     }
@@ -88,27 +88,26 @@ void drawShield(Game& game, const TSLClass& unit, int ox, int oy, int ringShield
                              static_cast<float>(unit.y + oy + dy), 0);
     };
     if (placeAt(game, unit.x, unit.y, true)) {
-        at(game.gameSetup.fortressShield, 23, 7);
+        at(game.pictures.fortressShield, 23, 7);
     } else if (placeAt(game, unit.x, unit.y, false)) {
-        at(game.gameSetup.runeRingShield, 22, ringShieldDy);
+        at(game.pictures.runeRingShield, 22, ringShieldDy);
     }
 }
 
 void drawPieces(Game& game, int ox, int oy) {
-    media::Media& m = game.media;
     drawAllFortresses(game, ox, oy);
     drawAllRuneRings(game, ox, oy);
     drawAllShadowLords(game, ox, oy);
     for (const TShadowRizu& unit : game.shadowRizus) {
         drawShield(game, unit, ox, oy, 8);
         if (unit.alive == 1 && unit.visible == 1 && shadowLordsAt(game, unit.x, unit.y, 1) > 1) {
-            unit.drawMultipleUnits(m, ox, oy);
+            drawStackMarker(game, unit, ox, oy);
         }
     }
     drawAllGalanors(game, ox, oy);
     for (const TGalanor& unit : game.galanors) {
         if (unit.alive == 1 && unit.visible == 1 && galanorsAt(game, unit.x, unit.y, 1) > 1) {
-            unit.drawMultipleUnits(m, ox, oy);
+            drawStackMarker(game, unit, ox, oy);
         }
         drawShield(game, unit, ox, oy, 9);
     }

@@ -1,8 +1,8 @@
 #include "ui/calculator.h"
 
-#include "app/game.h"
 #include "media/text.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
 
 #include <string>
 
@@ -97,14 +97,14 @@ void setPadFrames(TCalculator& calculator, int character) {
         calculator.*key.frame = key.character == character ? 1 : 0;
 }
 
-int enterNumber(Game& game, int echo) {
+int enterNumber(GameScreen& game, int echo) {
     media::Media& m = game.media;
     TCalculator& calculator = game.calculator;
     std::string& echoLine = game.gameText.txt5;
     std::string digits;
     calculator.drawCalculator = 1;
     for (;;) {
-        drawFrame(game, 1, 0, 0);
+        drawFrame(game, {});
         const int px = m.mouseX();
         const int py = m.mouseY();
         const bool overPad = px >= padLeft && px <= padRight && py >= padTop && py <= padBottom;
@@ -117,7 +117,7 @@ int enterNumber(Game& game, int echo) {
             }
         }
         if (anyKeyPressed(calculator)) {
-            drawFrame(game, 1, 0, 0);
+            drawFrame(game, {});
             m.delay(pressedKeyMs);
             releaseKeys(calculator);
         }

@@ -5,7 +5,7 @@
 
 #include <array>
 
-struct Game;
+struct GameScreen;
 
 struct TCalculator {
     int drawCalculator = 0; // 1 while the pad is shown
@@ -33,4 +33,4 @@ void setPadFrames(TCalculator& calculator, int character);
 // Escape (Escape does not cancel). Backspace and Del remove the last digit.
 // With echo 1 the digits also appear on the fifth HUD line. Returns the
 // number typed, 0 when nothing was.
-int enterNumber(Game& game, int echo);
+int enterNumber(GameScreen& game, int echo);

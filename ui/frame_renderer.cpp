@@ -1,12 +1,13 @@
 #include "ui/frame_renderer.h"
+#include "rules/piece_lookups.h"
 
-#include "app/game.h"
-#include "rules/battle.h"
-#include "rules/piece_drawing.h"
+#include "ui/fog_layer.h"
+#include "ui/game_screen.h"
 #include "ui/overview_map.h"
+#include "ui/piece_drawing.h"
 #include "ui/story_panels.h"
+#include "ui/tile_drawing.h"
 #include "ui/title_lines.h"
-#include "world/visibility.h"
 
 #include <algorithm>
 
@@ -21,22 +22,23 @@ float at(int value) {
 }
 
 // A fortress or rune ring out of sight is veiled like the tile it stands on.
-template <typename Place> void drawPlaces(Game& game, const std::vector<Place>& places) {
-    const TGameSetup& setup = game.gameSetup;
+template <typename Place> void drawPlaces(GameScreen& game, const std::vector<Place>& places) {
     const TSelector& cursor = game.selector;
     for (const Place& place : places) {
-        place.draw(game.media, cursor.xOffset, cursor.yOffset);
+        drawPiece(game, place, cursor.xOffset, cursor.yOffset);
         const TMap* tile = game.mapTiles.findAt(place.x, place.y);
         if (tile == nullptr || tile->canBeSeen != 0) continue;
+        const int x = place.x + cursor.xOffset;
+        const int y = place.y + cursor.yOffset;
         if (tile->visited == 1) {
-            setup.drawVisited(game.media, place.x, cursor.xOffset, place.y, cursor.yOffset);
+            drawFogPicture(game.media, game.pictures, FogImage::Visited, x, y);
         } else if (tile->visited == 0) {
-            setup.drawNotVisited(game.media, place.x, cursor.xOffset, place.y, cursor.yOffset);
+            drawFogPicture(game.media, game.pictures, FogImage::NotVisited, x, y);
         }
     }
 }
 
-bool inSight(const Game& game, const TSLClass& piece) {
+bool inSight(const GameScreen& game, const TSLClass& piece) {
     const TMap* tile = game.mapTiles.findAt(piece.x, piece.y);
     return tile != nullptr && tile->canBeSeen == 1;
 }
@@ -51,48 +53,47 @@ template <typename Place> bool placeAt(const std::vector<Place>& places, int x, 
 }
 
 // The shield of the fortress, or else the rune ring, the unit stands in.
-void drawShield(Game& game, const TSLClass& unit, int runeRingDy) {
-    const TGameSetup& setup = game.gameSetup;
+void drawShield(GameScreen& game, const TSLClass& unit, int runeRingDy) {
     const float x = at(unit.x + game.selector.xOffset);
     const float y = at(unit.y + game.selector.yOffset);
     if (placeAt(game.fortresses, unit.x, unit.y)) {
-        game.media.drawImage(setup.fortressShield, x + 23, y + 7, 0);
+        game.media.drawImage(game.pictures.fortressShield, x + 23, y + 7, 0);
     } else if (placeAt(game.runeRings, unit.x, unit.y)) {
-        game.media.drawImage(setup.runeRingShield, x + 22, y + at(runeRingDy), 0);
+        game.media.drawImage(game.pictures.runeRingShield, x + 22, y + at(runeRingDy), 0);
     }
 }
 
 // The stack marker test: only the right and bottom screen edges count.
-bool notPastBottomRight(const Game& game, const TSLClass& unit) {
+bool notPastBottomRight(const GameScreen& game, const TSLClass& unit) {
     const TGameSetup& setup = game.gameSetup;
     return unit.x + game.selector.xOffset <= setup.xRes + setup.xIconSize &&
            unit.y + game.selector.yOffset <= setup.yRes + setup.yIconSize;
 }
 
-void drawShadowLords(Game& game) {
+void drawShadowLords(GameScreen& game) {
     const TSelector& cursor = game.selector;
     const bool shields = game.gameSetup.oldTileSet == 0;
     for (const TShadowRizu& unit : game.shadowRizus) {
         if (!shownOnTop(unit) || !inSight(game, unit)) continue;
-        unit.draw(game.media, cursor.xOffset, cursor.yOffset);
+        drawPiece(game, unit, cursor.xOffset, cursor.yOffset);
         if (shields) drawShield(game, unit, 8);
     }
     for (const TShadowRizu& unit : game.shadowRizus) {
         if (unit.visible == 1 && unit.alive == 1 && notPastBottomRight(game, unit) &&
             inSight(game, unit) && shadowLordsAt(game, unit.x, unit.y, 1) > 1) {
-            unit.drawMultipleUnits(game.media, cursor.xOffset, cursor.yOffset);
+            drawStackMarker(game, unit, cursor.xOffset, cursor.yOffset);
         }
     }
 }
 
 // Galanor armies are drawn wherever they stand, in sight or not.
-void drawGalanors(Game& game) {
+void drawGalanors(GameScreen& game) {
     const TSelector& cursor = game.selector;
     drawAllGalanors(game, cursor.xOffset, cursor.yOffset);
     for (const TGalanor& unit : game.galanors) {
         if (unit.visible == 1 && unit.alive == 1 && notPastBottomRight(game, unit) &&
             galanorsAt(game, unit.x, unit.y, 1) > 1) {
-            unit.drawMultipleUnits(game.media, cursor.xOffset, cursor.yOffset);
+            drawStackMarker(game, unit, cursor.xOffset, cursor.yOffset);
         }
     }
     if (game.gameSetup.oldTileSet != 0) return;
@@ -103,7 +104,7 @@ void drawGalanors(Game& game) {
 
 // The cursor's glow and picture, then each move arrow with the glow on the
 // hex it points to, at the arrow's own opacity.
-void drawCursorAndArrows(Game& game) {
+void drawCursorAndArrows(GameScreen& game) {
     media::Media& m = game.media;
     const TSelector& cursor = game.selector;
     const int ox = cursor.xOffset;
@@ -139,7 +140,7 @@ void drawCursorAndArrows(Game& game) {
     m.setAlpha(1.0f);
 }
 
-void drawTopBar(Game& game) {
+void drawTopBar(GameScreen& game) {
     media::Media& m = game.media;
     const TGameText& text = game.gameText;
     m.setAlpha(hudOpacity);
@@ -151,12 +152,12 @@ void drawTopBar(Game& game) {
 
 } // namespace
 
-void selectFont(Game& game, const media::Font& font) {
+void selectFont(GameScreen& game, const media::Font& font) {
     game.currentFont = font;
     game.media.setFont(font);
 }
 
-void drawOutline(Game& game, std::string_view text, int x, int y, int r, int g, int b) {
+void drawOutline(GameScreen& game, std::string_view text, int x, int y, int r, int g, int b) {
     media::Media& m = game.media;
     m.setColour(0, 0, 0);
     m.drawText(text, at(x - 1), at(y));
@@ -166,7 +167,7 @@ void drawOutline(Game& game, std::string_view text, int x, int y, int r, int g, 
     m.setColour(r, g, b);
 }
 
-void drawMapTiles(Game& game, int xRes, int xOffset, int yRes, int yOffset) {
+void drawMapTiles(GameScreen& game, int xRes, int xOffset, int yRes, int yOffset) {
     TGameSetup& setup = game.gameSetup;
     media::Media& m = game.media;
     const int w = setup.xIconSize;
@@ -185,20 +186,23 @@ void drawMapTiles(Game& game, int xRes, int xOffset, int yRes, int yOffset) {
             const int sy = tile.y + yOffset;
             // One tile of margin on every side.
             if (sx > xRes + w || sx < -w || sy > yRes + h || sy < -h) continue;
-            tile.draw(m, xOffset, yOffset);
+            drawTile(game, tile, xOffset, yOffset);
             // The edges of the tiles above and to the left lie over this one.
             if (i > 0) {
                 if (i % 2 == 0) {
-                    tiles(j, i - 1).drawTransitional(m, xOffset, yOffset);
+                    drawTileTransitions(game, tiles(j, i - 1), xOffset, yOffset);
                 } else if (j > 0) {
-                    tiles(j - 1, i - 1).drawTransitional(m, xOffset, yOffset);
+                    drawTileTransitions(game, tiles(j - 1, i - 1), xOffset, yOffset);
                 }
             }
             if (j > 0 && (i == rows - 1 || i == 0)) {
-                tiles(j - 1, i).drawTransitional(m, xOffset, yOffset);
+                drawTileTransitions(game, tiles(j - 1, i), xOffset, yOffset);
             }
             m.setAlpha(1.0f);
-            if (setup.displayHex == 1) setup.drawHex(m, tile.x, xOffset, tile.y, yOffset);
+            if (setup.displayHex == 1) {
+                m.drawImage(game.pictures.hexOverlay, at(tile.x + xOffset), at(tile.y + yOffset),
+                            0);
+            }
             if (tile.x > highest.x) {
                 highest.x = tile.x;
                 game.viewHigh.x = j;
@@ -219,7 +223,7 @@ void drawMapTiles(Game& game, int xRes, int xOffset, int yRes, int yOffset) {
     }
 }
 
-int drawFrame(Game& game, int flip, int infoBox, int highlight) {
+void drawFrame(GameScreen& game, const FrameOptions& options) {
     media::Media& m = game.media;
     TGameSetup& setup = game.gameSetup;
     const TSelector& cursor = game.selector;
@@ -227,21 +231,17 @@ int drawFrame(Game& game, int flip, int infoBox, int highlight) {
     const int oy = cursor.yOffset;
 
     m.cls();
-    if (setup.level > 1) {
-        clearCanBeSeen(game);
-        computeVisibility(game);
-    }
     drawMapTiles(game, setup.xRes, ox, setup.yRes, oy);
     drawPlaces(game, game.fortresses);
     drawPlaces(game, game.runeRings);
     drawShadowLords(game);
     drawGalanors(game);
     if (setup.level > 1) drawFog(game, ox, oy, setup.xRes, setup.yRes);
-    TFighting::drawAll(game, ox, oy);
+    drawAllBattles(game, ox, oy);
     drawCursorAndArrows(game);
-    if (highlight == 1) cursor.drawHighlight(m, ox, oy);
+    if (options.highlightCursor) cursor.drawHighlight(m, ox, oy);
     drawTopBar(game);
-    if (infoBox == 1) {
+    if (options.infoBox) {
         m.setAlpha(infoBoxOpacity);
         game.gameText.drawInfoBox(m, game.screenCentreX, game.screenCentreY);
         m.setAlpha(1.0f);
@@ -263,20 +263,21 @@ int drawFrame(Game& game, int flip, int infoBox, int highlight) {
     if (game.mouseControls.showMouseHand == 1) {
         game.mouseControls.drawCursor(m, m.mouseX(), m.mouseY());
     }
-    if (flip == 1) m.flip(-1);
-    return 0;
+    if (options.present) m.flip(-1);
 }
 
-void showMessage(Game& game, const std::string& line1, const std::string& line2, int length1,
-                 int length2, int waitMs, int flip, int highlight, int clear) {
+void showMessage(GameScreen& game, const InfoMessage& message, int waitMs,
+                 const MessageOptions& options) {
     TGameText& text = game.gameText;
-    text.infoBoxTxt = line1;
-    text.infoBoxTxt2 = line2;
-    text.infoBoxTxtLength = length1;
-    text.infoBoxTxt2Length = length2;
-    drawFrame(game, flip, 1, highlight);
+    text.infoBoxTxt = message.line1;
+    text.infoBoxTxt2 = message.line2;
+    text.infoBoxTxtLength = message.length1;
+    text.infoBoxTxt2Length = message.length2;
+    drawFrame(
+        game,
+        {.present = options.present, .infoBox = true, .highlightCursor = options.highlightCursor});
     game.media.delay(waitMs);
-    if (clear == 1) {
+    if (options.clearAfter) {
         text.infoBoxTxt.clear();
         text.infoBoxTxt2.clear();
         text.infoBoxTxtLength = 0;

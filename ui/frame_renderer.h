@@ -3,32 +3,40 @@
 #pragma once
 
 #include "media/media.h"
+#include "rules/presentation.h"
 
 #include <string>
 #include <string_view>
 
-struct Game;
+struct GameScreen;
 
 // Draws one complete frame from the game state: map, pieces, fog, battles,
-// cursor, top bar, information box (infoBox 1), story panels, title lines,
-// pointer controls, overview map, number pad and hand pointer. highlight 1
-// marks the cursor hex. flip 1 presents the frame; otherwise it stays in the
-// back buffer for the caller to add to. Returns 0.
-int drawFrame(Game& game, int flip, int infoBox, int highlight);
+// cursor, top bar, information box (when asked for), story panels, title
+// lines, pointer controls, overview map, number pad and hand pointer. The fog
+// shows what is in sight as the rules last worked it out. A frame that is not
+// presented stays in the back buffer for the caller to add to.
+void drawFrame(GameScreen& game, const FrameOptions& options);
 
 // Draws the tiles within one tile of the screen with their transitions and
 // the optional hex grid, and records the drawn range in viewLow / viewHigh.
-void drawMapTiles(Game& game, int xRes, int xOffset, int yRes, int yOffset);
+void drawMapTiles(GameScreen& game, int xRes, int xOffset, int yRes, int yOffset);
 
 // Draws `text` in black one pixel left, right, above and below (x, y), then
 // sets the colour to (r, g, b) for the caller to draw the text itself there.
-void drawOutline(Game& game, std::string_view text, int x, int y, int r, int g, int b);
+void drawOutline(GameScreen& game, std::string_view text, int x, int y, int r, int g, int b);
 
-// Puts two lines in the information box (centred by the given character
-// counts), draws a frame with the box, then waits waitMs. clear 1 empties the
-// lines again afterwards; with 0 they stay in every later frame with the box.
-void showMessage(Game& game, const std::string& line1, const std::string& line2, int length1,
-                 int length2, int waitMs, int flip, int highlight, int clear);
+struct MessageOptions {
+    bool present = true;
+    bool highlightCursor = false;
+    // Empty the lines again after the wait; otherwise they stay in every
+    // later frame with the box.
+    bool clearAfter = true;
+};
+
+// Puts `message` in the information box, draws a frame with the box, then
+// waits waitMs.
+void showMessage(GameScreen& game, const InfoMessage& message, int waitMs,
+                 const MessageOptions& options);
 
 // Makes `font` the current text font of the screen.
-void selectFont(Game& game, const media::Font& font);
+void selectFont(GameScreen& game, const media::Font& font);

@@ -1,8 +1,8 @@
 #include "ui/glide.h"
 
-#include "app/game.h"
 #include "rules/movement.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
 #include "ui/unit_panel.h"
 
 namespace {
@@ -20,7 +20,9 @@ bool canStillMove(const TGalanor& unit) {
 
 } // namespace
 
-void glideCursorTo(Game& game, int tx, int ty, int frameMode, int panelMode, int delayMs) {
+void glideCursorTo(GameScreen& game, TPoint target, const GlideOptions& options) {
+    int tx = target.x;
+    const int ty = target.y;
     TSelector& cursor = game.selector;
     const TGameSetup& setup = game.gameSetup;
     const int halfWidth = setup.xIconSize / 2;
@@ -37,20 +39,26 @@ void glideCursorTo(Game& game, int tx, int ty, int frameMode, int panelMode, int
             tx += halfWidth;
         }
         if (steps > maxGlideSteps) break;
-        if (frameMode == 1 || frameMode == 0) drawFrame(game, 1, frameMode, 0);
-        game.media.delay(delayMs);
+        if (options.frames != GlideFrames::None) {
+            drawFrame(game, {.infoBox = options.frames == GlideFrames::MapWithInfoBox});
+        }
+        game.media.delay(options.stepDelayMs);
         ++steps;
     }
-    if (panelMode == 1) {
-        showUnitPanel(game, tx, ty, 0, 1, 1);
-    } else if (panelMode == 2) {
-        showUnitPanel(game, tx, ty, 0, 0, 1);
-    } else {
+    switch (options.panel) {
+    case GlidePanel::CurrentUnit:
+        showUnitPanel(game, tx, ty, {.currentUnit = true});
+        break;
+    case GlidePanel::TargetHex:
+        showUnitPanel(game, tx, ty);
+        break;
+    case GlidePanel::Cleared:
         game.gameText.clearTxt(game.media);
+        break;
     }
 }
 
-void selectNextUnit(Game& game) {
+void selectNextUnit(GameScreen& game) {
     // The walk covers the whole Galanor list, not just the scenario's
     // starting army size: every record that is alive and on the map can be
     // reached, whatever the settings file says about the army's size.
@@ -69,8 +77,9 @@ void selectNextUnit(Game& game) {
         // every movable unit in turn.
         marker = (candidate + 1) % candidates;
         game.gameText.clearTxt(game.media);
-        glideCursorTo(game, unit.x, unit.y, 0, 1, nextUnitGlideDelayMs);
-        showUnitPanel(game, unit.x, unit.y, 0, 0, 1);
+        glideCursorTo(game, {unit.x, unit.y},
+                      {.panel = GlidePanel::CurrentUnit, .stepDelayMs = nextUnitGlideDelayMs});
+        showUnitPanel(game, unit.x, unit.y);
         return;
     }
 }

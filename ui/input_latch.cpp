@@ -1,7 +1,7 @@
 #include "ui/input_latch.h"
 
-#include "app/game.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
 
 namespace {
 
@@ -10,60 +10,37 @@ constexpr int pressedControlMs = 100;
 constexpr int joystickDebounceMs = 200;
 
 // Shows the pressed cell before the command acts on it.
-void showPressed(Game& game) {
-    drawFrame(game, 1, 0, 0);
+void showPressed(GameScreen& game) {
+    drawFrame(game, {});
     game.media.delay(pressedControlMs);
 }
 
 } // namespace
 
-void setDirectionFrames(Game& game, int upLeft, int left, int downLeft, int select, int upRight,
-                        int right, int downRight) {
-    mouseSelector& c = game.mouseControls;
-    c.upLeftFrame = upLeft;
-    c.leftFrame = left;
-    c.downLeftFrame = downLeft;
-    c.selectFrame = select;
-    c.upRightFrame = upRight;
-    c.rightFrame = right;
-    c.downRightFrame = downRight;
-    showPressed(game);
-}
-
-void setButtonFrames(Game& game, int h, int stack, int o, int n, int t, int g) {
-    mouseSelector& c = game.mouseControls;
-    c.hFrame = h;
-    c.stackFrame = stack;
-    c.oFrame = o;
-    c.nFrame = n;
-    c.tFrame = t;
-    c.gFrame = g;
-    showPressed(game);
-}
-
-void setJoystickState(Game& game, int left, int upLeft, int upRight, int right, int downRight,
-                      int downLeft, int b0, int b1, int b2, int b3, int b4, int b5, int b6,
-                      int wait) {
+void latchJoystick(GameScreen& game, JoystickInput input) {
+    using J = JoystickInput;
+    const auto on = [input](J wanted) { return input == wanted ? 1 : 0; };
     TJoystick& j = game.joystick;
-    j.joyLeft = left;
-    j.joyUpLeft = upLeft;
-    j.joyUpRight = upRight;
-    j.joyRight = right;
-    j.joyDownRight = downRight;
-    j.joyDownLeft = downLeft;
-    j.button0 = b0;
-    j.button1 = b1;
-    j.button2 = b2;
-    j.button3 = b3;
-    j.button4 = b4;
-    j.button5 = b5;
-    j.button6 = b6;
-    if (wait == 1) game.media.delay(joystickDebounceMs);
+    j.joyLeft = on(J::Left);
+    j.joyUpLeft = on(J::UpLeft);
+    j.joyUpRight = on(J::UpRight);
+    j.joyRight = on(J::Right);
+    j.joyDownRight = on(J::DownRight);
+    j.joyDownLeft = on(J::DownLeft);
+    j.button0 = on(J::Button0);
+    j.button1 = on(J::Button1);
+    j.button2 = on(J::Button2);
+    j.button3 = on(J::Button3);
+    j.button4 = on(J::Button4);
+    j.button5 = on(J::Button5);
+    j.button6 = on(J::Button6);
+    if (input != J::None) game.media.delay(joystickDebounceMs);
 }
 
-void latchPointerCommand(Game& game, PointerCommand command) {
+void latchPointerCommand(GameScreen& game, PointerCommand command) {
     using P = PointerCommand;
     const auto on = [command](P wanted) { return command == wanted ? 1 : 0; };
+    mouseSelector& c = game.mouseControls;
     switch (command) {
     case P::None:
         return;
@@ -74,16 +51,27 @@ void latchPointerCommand(Game& game, PointerCommand command) {
     case P::UpRight:
     case P::Right:
     case P::DownRight:
-        setDirectionFrames(game, on(P::UpLeft), on(P::Left), on(P::DownLeft), on(P::Select),
-                           on(P::UpRight), on(P::Right), on(P::DownRight));
-        return;
+        c.upLeftFrame = on(P::UpLeft);
+        c.leftFrame = on(P::Left);
+        c.downLeftFrame = on(P::DownLeft);
+        c.selectFrame = on(P::Select);
+        c.upRightFrame = on(P::UpRight);
+        c.rightFrame = on(P::Right);
+        c.downRightFrame = on(P::DownRight);
+        break;
     case P::H:
     case P::Stack:
     case P::O:
     case P::N:
     case P::T:
     case P::G:
-        setButtonFrames(game, on(P::H), on(P::Stack), on(P::O), on(P::N), on(P::T), on(P::G));
-        return;
+        c.hFrame = on(P::H);
+        c.stackFrame = on(P::Stack);
+        c.oFrame = on(P::O);
+        c.nFrame = on(P::N);
+        c.tFrame = on(P::T);
+        c.gFrame = on(P::G);
+        break;
     }
+    showPressed(game);
 }

@@ -2,22 +2,17 @@
 // cells of the pointer controls and the joystick flags.
 #pragma once
 
+#include "ui/joystick.h"
 #include "ui/mouse_controls.h"
 
-struct Game;
+struct GameScreen;
 
-// Stores the pad's seven frames, draws a frame so the pressed cell shows and
-// waits 100 ms.
-void setDirectionFrames(Game& game, int upLeft, int left, int downLeft, int select, int upRight,
-                        int right, int downRight);
-// The same for the six lettered buttons.
-void setButtonFrames(Game& game, int h, int stack, int o, int n, int t, int g);
-// Stores the thirteen joystick flags; waits 200 ms when wait is 1.
-void setJoystickState(Game& game, int left, int upLeft, int upRight, int right, int downRight,
-                      int downLeft, int b0, int b1, int b2, int b3, int b4, int b5, int b6,
-                      int wait);
+// Latches what one reading of the joystick asks for into its flag, clearing
+// the others; a reading that asks for something waits 200 ms so one push is
+// not read as several.
+void latchJoystick(GameScreen& game, JoystickInput input);
 
 // A click on a pad area or lettered button: latches that control alone as
-// pressed (pad areas through setDirectionFrames, buttons through
-// setButtonFrames). None latches nothing.
-void latchPointerCommand(Game& game, PointerCommand command);
+// pressed among the pad areas or among the buttons, and shows the pressed
+// cell for 100 ms. None latches nothing.
+void latchPointerCommand(GameScreen& game, PointerCommand command);

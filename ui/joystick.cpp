@@ -1,7 +1,7 @@
 #include "ui/joystick.h"
 
-#include "app/game.h"
 #include "media/input_state.h"
+#include "ui/game_screen.h"
 #include "ui/input_latch.h"
 
 #include <array>
@@ -23,10 +23,6 @@ constexpr std::array<StickWindow, 6> stickWindows{{
     {JoystickInput::Left, -0.85f, -0.65f, -0.01f, 0.1f},
 }};
 
-int is(JoystickInput input, JoystickInput wanted) {
-    return input == wanted ? 1 : 0;
-}
-
 } // namespace
 
 JoystickInput joystickInputAt(float stickX, float stickY, unsigned buttonsHeld) {
@@ -39,16 +35,11 @@ JoystickInput joystickInputAt(float stickX, float stickY, unsigned buttonsHeld) 
     return JoystickInput::None;
 }
 
-void pollJoystick(Game& game) {
+void pollJoystick(GameScreen& game) {
     media::Media& m = game.media;
     unsigned held = 0;
     for (int button = 0; button < media::InputState::joystickButtonCount; ++button)
         if (m.joyDown(button, 0)) held |= 1u << button;
     const JoystickInput input = joystickInputAt(m.joyX(0), m.joyY(0), held);
-    using J = JoystickInput;
-    setJoystickState(game, is(input, J::Left), is(input, J::UpLeft), is(input, J::UpRight),
-                     is(input, J::Right), is(input, J::DownRight), is(input, J::DownLeft),
-                     is(input, J::Button0), is(input, J::Button1), is(input, J::Button2),
-                     is(input, J::Button3), is(input, J::Button4), is(input, J::Button5),
-                     is(input, J::Button6), input == J::None ? 0 : 1);
+    latchJoystick(game, input);
 }

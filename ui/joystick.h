@@ -2,7 +2,7 @@
 // per pass of the command loop.
 #pragma once
 
-struct Game;
+struct GameScreen;
 
 struct TJoystick {
     int joyLeft = 0;
@@ -46,4 +46,4 @@ JoystickInput joystickInputAt(float stickX, float stickY, unsigned buttonsHeld);
 
 // Reads port 0. A match latches its flag and waits 200 ms; no match clears
 // every flag without waiting.
-void pollJoystick(Game& game);
+void pollJoystick(GameScreen& game);

@@ -1,6 +1,6 @@
 #include "ui/mouse_controls.h"
 
-#include "app/game.h"
+#include "ui/game_screen.h"
 
 #include <array>
 #include <string>
@@ -116,7 +116,7 @@ bool wantsHandPointer(int x, int y, int xRes, int screenCentreX, int buttonShift
            (unitSelected == 0 && overOverviewMap(x, y, screenCentreX, hudTop));
 }
 
-void showHandPointer(Game& game, int hand) {
+void showHandPointer(GameScreen& game, int hand) {
     media::Media& m = game.media;
     game.mouseControls.showMouseHand = hand;
     // Touch the system pointer only when it changes.
@@ -124,7 +124,7 @@ void showHandPointer(Game& game, int hand) {
     if (hand == 0 && !m.pointerShown()) m.showPointer();
 }
 
-void updatePointerShape(Game& game) {
+void updatePointerShape(GameScreen& game) {
     media::Media& m = game.media;
     const TGameSetup& setup = game.gameSetup;
     const int hand = wantsHandPointer(m.mouseX(), m.mouseY(), setup.xRes, game.screenCentreX,
@@ -132,12 +132,12 @@ void updatePointerShape(Game& game) {
     showHandPointer(game, hand ? 1 : 0);
 }
 
-void rememberInitialPointer(Game& game) {
+void rememberInitialPointer(GameScreen& game) {
     game.mouseControls.initialX = game.media.mouseX();
     game.mouseControls.initialY = game.media.mouseY();
 }
 
-void showPointerOnceMoved(Game& game) {
+void showPointerOnceMoved(GameScreen& game) {
     media::Media& m = game.media;
     const mouseSelector& controls = game.mouseControls;
     // While the hand is drawn it stands in for the system pointer.

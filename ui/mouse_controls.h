@@ -5,7 +5,7 @@
 
 #include "media/media.h"
 
-struct Game;
+struct GameScreen;
 
 struct mouseSelector {
     int x = 0;
@@ -75,11 +75,11 @@ bool wantsHandPointer(int x, int y, int xRes, int screenCentreX, int buttonShift
                       int unitSelected);
 
 // Shows the hand (1) or the system pointer (0), never both.
-void showHandPointer(Game& game, int hand);
+void showHandPointer(GameScreen& game, int hand);
 // Picks the pointer shape for the pointer's current position on the map screen.
-void updatePointerShape(Game& game);
+void updatePointerShape(GameScreen& game);
 // Remembers where the pointer is as the current screen opens.
-void rememberInitialPointer(Game& game);
+void rememberInitialPointer(GameScreen& game);
 // Shows the system pointer once it has left where it was when the screen
 // opened.
-void showPointerOnceMoved(Game& game);
+void showPointerOnceMoved(GameScreen& game);

@@ -1,6 +1,6 @@
 #include "ui/music.h"
 
-#include "app/game.h"
+#include "ui/game_screen.h"
 
 #include <string>
 
@@ -18,13 +18,13 @@ void TMusic::nextSong() {
     if (musicChoice >= 10) musicChoice = 0;
 }
 
-void playNextSong(Game& game) {
+void playNextSong(GameScreen& game) {
     game.music.nextSong();
     const auto track = static_cast<std::size_t>(game.music.musicChoice);
     game.media.playSound(game.music.tracks[track], game.musicChannels[track]);
 }
 
-void pauseMusic(Game& game) {
+void pauseMusic(GameScreen& game) {
     // Before the first turn no track has been chosen yet.
     if (game.music.musicChoice >= 0) {
         game.media.pauseChannel(

@@ -6,7 +6,7 @@
 
 #include <array>
 
-struct Game;
+struct GameScreen;
 
 struct TMusic {
     std::array<media::Sound, 10> tracks; // SLMusic0 .. SLMusic9
@@ -23,6 +23,6 @@ inline constexpr int victoryChannel = 10;
 
 // Advances the playlist and plays the chosen track on its own channel from
 // the beginning.
-void playNextSong(Game& game);
+void playNextSong(GameScreen& game);
 // Pauses the current track's channel, then waits 100 ms.
-void pauseMusic(Game& game);
+void pauseMusic(GameScreen& game);

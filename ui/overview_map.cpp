@@ -1,10 +1,11 @@
 #include "ui/overview_map.h"
 
-#include "app/game.h"
+#include "ui/game_screen.h"
+#include "ui/tile_drawing.h"
 
 #include <algorithm>
 
-void drawOverviewMap(Game& game) {
+void drawOverviewMap(GameScreen& game) {
     const TGameSetup& setup = game.gameSetup;
     media::Media& m = game.media;
     const int rows = std::clamp(setup.yTiles, 0, hexgrid::rows);
@@ -13,20 +14,23 @@ void drawOverviewMap(Game& game) {
         for (int column = 0; column < columns; ++column) {
             TMap& mini = game.miniMapTiles(column, row);
             const TMap& tile = game.mapTiles(column, row);
-            mini.draw(m, 0, 0);
+            drawOverviewCell(game, mini);
             mini.canBeSeen = tile.canBeSeen;
             mini.visited = tile.visited;
             if (setup.level <= 1 || mini.canBeSeen != 0) continue;
+            const auto veil = [&](const media::Image& picture) {
+                m.drawImage(picture, static_cast<float>(mini.x), static_cast<float>(mini.y), 0);
+            };
             if (mini.visited == 1) {
-                setup.drawVisitedMini(m, mini.x, mini.y);
+                veil(game.pictures.visitedMini);
             } else if (mini.visited == 0) {
-                setup.drawNotVisitedMini(m, mini.x, mini.y);
+                veil(game.pictures.notVisitedMini);
             }
         }
     }
 }
 
-void drawViewRectangle(Game& game) {
+void drawViewRectangle(GameScreen& game) {
     const TMap* low = game.miniMapTiles.find(game.viewLow.x, game.viewLow.y);
     const TMap* high = game.miniMapTiles.find(game.viewHigh.x, game.viewHigh.y);
     if (low == nullptr || high == nullptr) return;

@@ -2,13 +2,13 @@
 // the rectangle showing which part of the map is on screen.
 #pragma once
 
-struct Game;
+struct GameScreen;
 
 // Draws the overview tiles, copying each main tile's sight flags onto its
 // overview tile; above the Beginner level unexplored and unwatched tiles get
 // their fog pictures.
-void drawOverviewMap(Game& game);
+void drawOverviewMap(GameScreen& game);
 
 // The view rectangle from the overview tiles at viewLow and viewHigh: a white
 // fill at opacity 0.35 and a black border.
-void drawViewRectangle(Game& game);
+void drawViewRectangle(GameScreen& game);

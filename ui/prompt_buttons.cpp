@@ -1,7 +1,7 @@
 #include "ui/prompt_buttons.h"
 
-#include "app/game.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::array<PromptButton, 3> promptButtonsOf(PromptButtons prompt) {
     return {{{10, 70, ""}, {75, 135, ""}, {140, 195, ""}}};
 }
 
-void drawPromptButtons(Game& game) {
+void drawPromptButtons(GameScreen& game) {
     if (game.promptButtons == PromptButtons::none) return;
     media::Media& m = game.media;
     // A dark bar hides the prompt's own line: the buttons carry its words.

@@ -5,7 +5,7 @@
 
 #include <array>
 
-struct Game;
+struct GameScreen;
 
 // Which prompt's buttons the frame shows. The prompt sets it while it waits
 // for an answer and puts it back to none afterwards.
@@ -25,4 +25,4 @@ inline constexpr int promptButtonBottom = 62;
 std::array<PromptButton, 3> promptButtonsOf(PromptButtons prompt);
 
 // Draws the buttons of `game.promptButtons` over the fifth HUD line.
-void drawPromptButtons(Game& game);
+void drawPromptButtons(GameScreen& game);

@@ -3,6 +3,7 @@
 // six move arrows shown around a picked-up unit.
 #pragma once
 
+#include "media/media.h"
 #include "rules/sl_class.h"
 
 struct TSelector : TSLClass {
@@ -10,6 +11,7 @@ struct TSelector : TSLClass {
     int frame = 0;        // blink cell of `picture`: 0 or 1
     int xOffset = 0;      // screen x = map x + xOffset
     int yOffset = 70;     // the map starts below the 70-pixel top bar
+    media::Image picture; // eight blink cells
     media::Image highlight;
     media::Image alphaHighlight;
     // Opacity of each move arrow; 0 hides it.
@@ -25,7 +27,7 @@ struct TSelector : TSLClass {
     static TSelector Create(media::Media& media);
 
     // `picture` in cell `frame` at the cursor's hex plus the view offset.
-    void draw(media::Media& media, int xOffset, int yOffset) const override;
+    void draw(media::Media& media, int xOffset, int yOffset) const;
     void drawHighlight(media::Media& media, int xOffset, int yOffset) const;
     void drawAlphaHighlight(media::Media& media, int xOffset, int yOffset) const;
     // Each arrow at the cursor's screen position shifted by (dx, dy).

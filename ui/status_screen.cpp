@@ -1,8 +1,8 @@
 #include "ui/status_screen.h"
 
-#include "app/game.h"
-#include "app/phases.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
+#include "ui/phases.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int listBottom = 140;
 
 // The main menu as it stands, behind the status panel before the first turn
 // has got under way.
-void drawMenuBackdrop(Game& game) {
+void drawMenuBackdrop(GameScreen& game) {
     media::Media& m = game.media;
     const menuSelector& menu = game.mainMenu;
     const float cx = static_cast<float>(game.screenCentreX);
@@ -45,10 +45,10 @@ void drawMenuBackdrop(Game& game) {
 }
 
 // The game as it stands once play has begun; the menu before that.
-void drawBackdrop(Game& game) {
+void drawBackdrop(GameScreen& game) {
     const TGameSetup& setup = game.gameSetup;
     if ((setup.currentTurn > 0 && setup.currentPhase > 1) || setup.currentTurn > 1) {
-        drawFrame(game, 0, 0, 0);
+        drawFrame(game, {.present = false});
     } else {
         game.media.cls();
         drawMenuBackdrop(game);
@@ -56,7 +56,7 @@ void drawBackdrop(Game& game) {
 }
 
 struct Writer {
-    Game& game;
+    GameScreen& game;
     int cx, cy;
 
     void black(const std::string& text, int dx, int dy) const {
@@ -81,7 +81,7 @@ struct Writer {
     }
 };
 
-void drawStatus(Game& game) {
+void drawStatus(GameScreen& game) {
     const TGameSetup& setup = game.gameSetup;
     const std::string turn = std::to_string(setup.currentTurn);
     const Writer write{game, game.screenCentreX, game.screenCentreY};
@@ -117,7 +117,7 @@ void drawStatus(Game& game) {
 
 } // namespace
 
-std::vector<FortressControl> fortressControl(const Game& game) {
+std::vector<FortressControl> fortressControl(const GameScreen& game) {
     std::vector<FortressControl> listed;
     for (const TFortress& fortress : game.fortresses) {
         if (hexgrid::onMapPosition(fortress.x, fortress.y)) {
@@ -127,7 +127,7 @@ std::vector<FortressControl> fortressControl(const Game& game) {
     return listed;
 }
 
-RuneRingControl runeRingControl(const Game& game) {
+RuneRingControl runeRingControl(const GameScreen& game) {
     RuneRingControl control;
     for (const TRuneRing& ring : game.runeRings) {
         if (!hexgrid::onMapPosition(ring.x, ring.y)) continue;
@@ -146,7 +146,7 @@ TPoint fortressListPosition(int i) {
     return {listLeft + i / perColumn * listColumnWidth, listTop + i % perColumn * listRowHeight};
 }
 
-void showStatusScreen(Game& game) {
+void showStatusScreen(GameScreen& game) {
     media::Media& m = game.media;
     const TGameSetup& setup = game.gameSetup;
     const float px = setup.xRes == 1024 ? 150.0f : 30.0f;
@@ -158,7 +158,7 @@ void showStatusScreen(Game& game) {
         m.drawImage(game.gameText.infoScreen, px, py, 0);
         m.setAlpha(1.0f);
         drawStatus(game);
-        m.drawImage(setup.okIntroButton, static_cast<float>(game.screenCentreX - 10),
+        m.drawImage(game.pictures.okIntroButton, static_cast<float>(game.screenCentreX - 10),
                     static_cast<float>(game.screenCentreY + 240), 0);
         m.flip(-1);
         const int character = m.getKey();

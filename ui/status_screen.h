@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct Game;
+struct GameScreen;
 
 // The fortress list in list order, with who holds each. Places a scenario
 // keeps off the map are not in play and are left out.
@@ -15,14 +15,14 @@ struct FortressControl {
     std::string name;
     int galanorOwned = 0;
 };
-std::vector<FortressControl> fortressControl(const Game& game);
+std::vector<FortressControl> fortressControl(const GameScreen& game);
 
 // Rune rings on the map held by each side.
 struct RuneRingControl {
     int own = 0;
     int enemy = 0;
 };
-RuneRingControl runeRingControl(const Game& game);
+RuneRingControl runeRingControl(const GameScreen& game);
 
 // Where the i-th fortress name goes, relative to the screen centre: 20
 // pixels apart from (-325, -80) down, a new column 100 pixels to the right
@@ -31,4 +31,4 @@ TPoint fortressListPosition(int i);
 
 // Shows the screen until a character of code 9 or more is typed, the left
 // button is clicked or joystick button 0 is pressed, then hides the pointer.
-void showStatusScreen(Game& game);
+void showStatusScreen(GameScreen& game);

@@ -1,7 +1,7 @@
 #include "ui/story_panels.h"
 
-#include "app/game.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct Panel {
     PanelLines lines;
 };
 
-void drawPanel(Game& game, const Panel& panel) {
+void drawPanel(GameScreen& game, const Panel& panel) {
     media::Media& m = game.media;
     const float cx = static_cast<float>(game.screenCentreX);
     const float cy = static_cast<float>(game.screenCentreY);
@@ -25,7 +25,7 @@ void drawPanel(Game& game, const Panel& panel) {
     if (panel.backdrop != nullptr) m.drawImage(*panel.backdrop, cx - 375, cy - 200, 0);
     m.drawImage(*panel.portrait, cx - 250, cy - 100, 0);
     m.drawImage(game.gameText.infoBigBox, cx - 85, cy - 75, 0);
-    m.drawImage(game.gameSetup.okIntroButton, cx + 240, cy + 95, 0);
+    m.drawImage(game.pictures.okIntroButton, cx + 240, cy + 95, 0);
     m.setAlpha(1.0f);
     const int x = game.screenCentreX - 60;
     int y = game.screenCentreY - 60;
@@ -38,32 +38,32 @@ void drawPanel(Game& game, const Panel& panel) {
     }
 }
 
-void drawSelectorHighlight(Game& game) {
+void drawSelectorHighlight(GameScreen& game) {
     const TSelector& selector = game.selector;
     selector.drawHighlight(game.media, selector.xOffset, selector.yOffset);
 }
 
-void drawIntroductionPart1(Game& game) {
+void drawIntroductionPart1(GameScreen& game) {
     const int scenario = game.gameSetup.scenario;
     if (scenario == 1) drawSelectorHighlight(game);
     if (scenario != 0 && scenario != 1) return;
-    drawPanel(game, {nullptr, &game.gameSetup.photo2, introductionPart1Lines(scenario)});
+    drawPanel(game, {nullptr, &game.pictures.photo2, introductionPart1Lines(scenario)});
 }
 
-void drawIntroductionPart2(Game& game) {
+void drawIntroductionPart2(GameScreen& game) {
     drawSelectorHighlight(game);
     const TGameSetup& setup = game.gameSetup;
     if (setup.scenario == 0) {
-        drawPanel(game, {nullptr, &setup.photo8, introductionPart2Lines(0)});
+        drawPanel(game, {nullptr, &game.pictures.photo8, introductionPart2Lines(0)});
     } else if (setup.scenario == 1) {
-        drawPanel(game, {&setup.photo7, &setup.photo10, introductionPart2Lines(1)});
+        drawPanel(game, {&game.pictures.photo7, &game.pictures.photo10, introductionPart2Lines(1)});
     }
 }
 
 // While the result word fades in, each frame draws it a step more opaque;
 // the first frame that finds the fade complete shows the speech instead.
 // Returns true once the fade is complete.
-bool fadeResultWord(Game& game, const char* word, float step) {
+bool fadeResultWord(GameScreen& game, const char* word, float step) {
     TGameSetup& setup = game.gameSetup;
     if (setup.alphaValue >= 1.0f) {
         setup.alphaValue = 1.0f;
@@ -158,14 +158,15 @@ PanelLines victoryLines(int scenario, int campaignMode) {
             "peoples of Galanor!"};
 }
 
-void drawStoryPanels(Game& game) {
+void drawStoryPanels(GameScreen& game) {
     const TGameSetup& setup = game.gameSetup;
     if (setup.introductionPrt1 == 1) drawIntroductionPart1(game);
     if (setup.introductionPrt2 == 1) drawIntroductionPart2(game);
     if (setup.showSLVictory == 1 && fadeResultWord(game, "DEFEATED!", defeatFadeStep)) {
-        drawPanel(game, {nullptr, &setup.photo2, defeatLines()});
+        drawPanel(game, {nullptr, &game.pictures.photo2, defeatLines()});
     }
     if (setup.showGLVictory == 1 && fadeResultWord(game, "VICTORY!", victoryFadeStep)) {
-        drawPanel(game, {nullptr, &setup.photo9, victoryLines(setup.scenario, setup.campaignMode)});
+        drawPanel(game, {nullptr, &game.pictures.photo9,
+                         victoryLines(setup.scenario, setup.campaignMode)});
     }
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-struct Game;
+struct GameScreen;
 
 // Seven lines of a panel; lines without text are empty.
 using PanelLines = std::array<std::string, 7>;
@@ -18,4 +18,4 @@ PanelLines victoryLines(int scenario, int campaignMode);
 
 // Draws each panel whose flag is set, in the order introduction part 1,
 // part 2, defeat, victory; advances the result fade while it runs.
-void drawStoryPanels(Game& game);
+void drawStoryPanels(GameScreen& game);

@@ -1,8 +1,8 @@
 #include "ui/title_lines.h"
 
-#include "app/game.h"
-#include "app/phases.h"
 #include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
+#include "ui/phases.h"
 
 namespace {
 
@@ -13,12 +13,12 @@ constexpr int titleWidth = 360;
 constexpr int turnWidth = 375;
 constexpr int phaseWidth = 385;
 
-void drawLine(Game& game, const std::string& text, int x, int y) {
+void drawLine(GameScreen& game, const std::string& text, int x, int y) {
     drawOutline(game, text, x, y, 255, 255, 255);
     game.media.drawText(text, static_cast<float>(x), static_cast<float>(y));
 }
 
-void drawCentredLine(Game& game, const std::string& text, int hundredthsPerCharacter, int y) {
+void drawCentredLine(GameScreen& game, const std::string& text, int hundredthsPerCharacter, int y) {
     drawLine(game, text, titleLineX(static_cast<int>(text.size()), hundredthsPerCharacter), y);
 }
 
@@ -36,7 +36,7 @@ std::string scenarioTitle(int scenario) {
     return "";
 }
 
-void drawTitleLines(Game& game) {
+void drawTitleLines(GameScreen& game) {
     const TGameSetup& setup = game.gameSetup;
     drawLine(game, "By Vostrel v1.0", creditX, 2);
     drawCentredLine(game, scenarioTitle(setup.scenario), titleWidth, 18);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct Game;
+struct GameScreen;
 
 // The left end of a line of `length` characters centred on x = 380 at
 // `hundredthsPerCharacter` / 100 pixels per character, cut toward zero.
@@ -15,4 +15,4 @@ int titleLineX(int length, int hundredthsPerCharacter);
 std::string scenarioTitle(int scenario);
 
 // The four lines, outlined white, in the current title font.
-void drawTitleLines(Game& game);
+void drawTitleLines(GameScreen& game);

@@ -1,6 +1,7 @@
 #include "ui/unit_panel.h"
+#include "rules/piece_lookups.h"
 
-#include "app/game.h"
+#include "ui/game_screen.h"
 
 #include <cstdlib>
 
@@ -26,7 +27,7 @@ const char* statusWord(const TGalanor& unit) {
 
 // An enemy army's size is known once it has fought or while a Galanor army
 // stands within one hex of it.
-bool enemySizeKnown(const Game& game, const TShadowRizu& enemy) {
+bool enemySizeKnown(const GameScreen& game, const TShadowRizu& enemy) {
     if (enemy.foughtGalanors == 1) return true;
     const TGameSetup& setup = game.gameSetup;
     for (const TGalanor& unit : game.galanors) {
@@ -40,7 +41,7 @@ bool enemySizeKnown(const Game& game, const TShadowRizu& enemy) {
 
 // The ShadowRizu army on top of the hex: the one on stack place `index`, else
 // the first in the list. Sets `currentEnemy`.
-int findEnemyOnTop(Game& game, int x, int y, int index) {
+int findEnemyOnTop(GameScreen& game, int x, int y, int index) {
     for (const TShadowRizu& enemy : game.shadowRizus) {
         if (enemy.x == x && enemy.y == y && enemy.z == index && enemy.alive == 1 &&
             enemy.visible == 1) {
@@ -51,19 +52,19 @@ int findEnemyOnTop(Game& game, int x, int y, int index) {
     return findShadowRizu(game, x, y);
 }
 
-void showEnemyPanel(Game& game, int x, int y, int showStack) {
+void showEnemyPanel(GameScreen& game, int x, int y, bool stackCount) {
     const TShadowRizu& enemy = game.shadowRizus[static_cast<std::size_t>(game.currentEnemy)];
     TGameText& text = game.gameText;
     text.txt1 = "Legion of the " + enemy.tribe;
     if (!enemySizeKnown(game, enemy)) return;
     text.txt2 = "Army: " + troopsText(enemy.warriors, enemy.riders);
-    if (showStack == 1) {
+    if (stackCount) {
         const int count = shadowLordsAt(game, x, y, 0);
         if (count > 1) text.txt3 = "Units in Stack: " + std::to_string(count);
     }
 }
 
-void showOwnPanel(Game& game, int x, int y, int showStack) {
+void showOwnPanel(GameScreen& game, int x, int y, bool stackCount) {
     const TGalanor& unit = game.galanors[static_cast<std::size_t>(game.currentUnit)];
     TGameText& text = game.gameText;
     text.txt1 = "Leader: " + unit.name + " of " + unit.tribe;
@@ -72,7 +73,7 @@ void showOwnPanel(Game& game, int x, int y, int showStack) {
                 " Sor: " + std::to_string(unit.sorcery) + " Ftg: " + std::to_string(unit.fatigue) +
                 " Exp: " + std::to_string(unit.experience) + " Move: " + std::to_string(unit.moves);
     text.txt4 = statusWord(unit);
-    if (showStack == 1) {
+    if (stackCount) {
         const int count = galanorsAt(game, x, y, 0);
         if (count > 1) text.txt5 = "Units in Stack: " + std::to_string(count);
     }
@@ -84,10 +85,11 @@ bool validIndex(int index, std::size_t size) {
 
 } // namespace
 
-void showUnitPanel(Game& game, int x, int y, int index, int current, int showStack) {
+void showUnitPanel(GameScreen& game, int x, int y, const UnitPanelOptions& options) {
     game.gameText.clearTxt(game.media);
-    bool ownUnit = current == 1;
-    if (current == 0) {
+    const int index = options.stackPlace;
+    bool ownUnit = options.currentUnit;
+    if (!options.currentUnit) {
         // The unit on top, whether or not it is the one picked up.
         ownUnit = findGalanor(game, x, y, index, 0, 1) != -1 ||
                   findGalanor(game, x, y, index, 1, 1) != -1;
@@ -97,18 +99,19 @@ void showUnitPanel(Game& game, int x, int y, int index, int current, int showSta
             const TMap* tile = game.mapTiles.findAt(x, y);
             if (tile != nullptr && tile->canBeSeen == 1 &&
                 findEnemyOnTop(game, x, y, index) != -1) {
-                showEnemyPanel(game, x, y, showStack);
+                showEnemyPanel(game, x, y, options.stackCount);
             }
             return;
         }
     }
-    if (validIndex(game.currentUnit, game.galanors.size())) showOwnPanel(game, x, y, showStack);
+    if (validIndex(game.currentUnit, game.galanors.size()))
+        showOwnPanel(game, x, y, options.stackCount);
 }
 
-void showGarrison(Game& game, int withPrompt, const std::string& prompt) {
+void showGarrison(GameScreen& game, const std::string& prompt) {
     TGameText& text = game.gameText;
     text.clearTxt(game.media);
-    if (withPrompt == 1) text.txt5 = prompt;
+    text.txt5 = prompt;
     if (!validIndex(game.currentFortress, game.fortresses.size())) return;
     const TFortress& fortress = game.fortresses[static_cast<std::size_t>(game.currentFortress)];
     text.txt1 = "Garrison";

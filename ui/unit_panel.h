@@ -4,15 +4,21 @@
 
 #include <string>
 
-struct Game;
+struct GameScreen;
 
-// Fills the five lines for the unit at map position (x, y). current 0 looks
-// the unit up there (a Galanor unit on stack place `index`, else a ShadowRizu
-// unit); current 1 shows `currentUnit` without a lookup. showStack 1 adds
-// the number of units sharing the hex. A hex without a unit leaves the lines
-// empty.
-void showUnitPanel(Game& game, int x, int y, int index, int current, int showStack);
+struct UnitPanelOptions {
+    // Show `currentUnit` without a lookup; otherwise the unit at the hex is
+    // looked up (a Galanor unit on `stackPlace`, else a ShadowRizu unit).
+    bool currentUnit = false;
+    int stackPlace = 0;
+    // Add the number of units sharing the hex.
+    bool stackCount = true;
+};
 
-// Fills the lines with the garrison of `currentFortress`; withPrompt 1 puts
-// `prompt` on the fifth line.
-void showGarrison(Game& game, int withPrompt, const std::string& prompt);
+// Fills the five lines for the unit at map position (x, y). A hex without a
+// unit leaves the lines empty.
+void showUnitPanel(GameScreen& game, int x, int y, const UnitPanelOptions& options = {});
+
+// Fills the lines with the garrison of `currentFortress`, with `prompt` on the
+// fifth line.
+void showGarrison(GameScreen& game, const std::string& prompt = "");

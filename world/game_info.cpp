@@ -1,6 +1,6 @@
 #include "world/game_info.h"
 
-#include "app/game.h"
+#include "world/game_model.h"
 #include "world/record_text.h"
 
 namespace {
@@ -29,8 +29,8 @@ void applyGameInfoLine(TGameSetup& s, std::string_view line, int skipScores) {
     keepDisplayModeValid(s);
 }
 
-void readGameInfo(Game& game, std::string_view fileName, int skipScores) {
-    auto stream = game.media.readFile(fileName);
+void readGameInfo(GameModel& game, std::string_view fileName, int skipScores) {
+    auto stream = game.files.open(fileName, true, false);
     if (!stream) return;
     applyGameInfoLine(game.gameSetup, stream->readLine(), skipScores);
 }
@@ -53,7 +53,7 @@ std::string settingsLine(const TGameSetup& s) {
     return formatRecord(written, layout::gameInfo);
 }
 
-int writeSettings(Game& game, std::string_view fileName) {
-    game.media.writeFileAtomically(fileName, {settingsLine(game.gameSetup)});
+int writeSettings(GameModel& game, std::string_view fileName) {
+    game.files.writeAtomically(fileName, {settingsLine(game.gameSetup)});
     return 0;
 }

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-struct Game;
+struct GameModel;
 struct TGameSetup;
 
 // Reads the first line of `fileName` into `gameSetup`: fields 1 to 28 always,
 // the two best scores (29, 30) only when `skipScores` is 0. Missing fields read
 // as 0 or empty; a file that cannot be opened changes nothing.
-void readGameInfo(Game& game, std::string_view fileName, int skipScores);
+void readGameInfo(GameModel& game, std::string_view fileName, int skipScores);
 
 // Applies one game-info line to the record (the reader's work, without the file).
 void applyGameInfoLine(TGameSetup& gameSetup, std::string_view line, int skipScores);
@@ -23,4 +23,4 @@ std::string settingsLine(const TGameSetup& gameSetup);
 
 // Rewrites the settings file with `settingsLine`. A failed write leaves the old
 // file in place and is not reported. Returns 0.
-int writeSettings(Game& game, std::string_view fileName);
+int writeSettings(GameModel& game, std::string_view fileName);

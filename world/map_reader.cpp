@@ -1,6 +1,6 @@
 #include "world/map_reader.h"
 
-#include "app/game.h"
+#include "world/game_model.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@ std::string letterAt(const std::string& line, int column) {
     return at < line.size() ? line.substr(at, 1) : std::string();
 }
 
-void placeTiles(const Game& game, TMap& tile, TMap& overviewTile, int column, int row) {
+void placeTiles(const GameModel& game, TMap& tile, TMap& overviewTile, int column, int row) {
     tile = TMap::Create();
     overviewTile = TMap::Create();
     tile.indexX = overviewTile.indexX = column;
@@ -21,21 +21,22 @@ void placeTiles(const Game& game, TMap& tile, TMap& overviewTile, int column, in
     tile.x = hexgrid::tileX(column, row);
     tile.y = hexgrid::tileY(row);
     // The overview sits right of the screen centre, 4 x 3 pixels per tile.
-    const int overviewLeft = game.screenCentreX + 65;
+    const int overviewLeft = game.gameSetup.xRes / 2 + 65;
     overviewTile.x = column * 4 - (row % 2 == 0 ? 0 : 2) + overviewLeft;
     overviewTile.y = row * 2 + 5;
 }
 
 } // namespace
 
-int loadMapFiles(Game& game, std::string_view terrainFileName, std::string_view regionFileName) {
-    media::Media& m = game.media;
-    if (m.fileType(terrainFileName) != media::FileType::File ||
-        m.fileType(regionFileName) != media::FileType::File) {
+int loadMapFiles(GameModel& game, std::string_view terrainFileName,
+                 std::string_view regionFileName) {
+    media::FileSystem& files = game.files;
+    if (files.type(terrainFileName) != media::FileType::File ||
+        files.type(regionFileName) != media::FileType::File) {
         return 0;
     }
-    std::unique_ptr<media::Stream> terrainFile = m.readFile(terrainFileName);
-    std::unique_ptr<media::Stream> regionFile = m.readFile(regionFileName);
+    std::unique_ptr<media::Stream> terrainFile = files.open(terrainFileName, true, false);
+    std::unique_ptr<media::Stream> regionFile = files.open(regionFileName, true, false);
     if (!terrainFile || !regionFile) return 0;
 
     // A new campaign lays the tiles out afresh; so does the first read of the

@@ -4,11 +4,12 @@
 
 #include <string_view>
 
-struct Game;
+struct GameModel;
 
 // Fills the main map and the overview map from the two files: letters,
 // pictures, overview pictures, heights. Fresh tiles with their places are
 // made at the first read of the run and whenever a campaign starts from the
 // first scenario; other reads keep the tiles and their exploration flags.
 // Nothing changes unless both files exist. Returns 0.
-int loadMapFiles(Game& game, std::string_view terrainFileName, std::string_view regionFileName);
+int loadMapFiles(GameModel& game, std::string_view terrainFileName,
+                 std::string_view regionFileName);

@@ -1,6 +1,6 @@
 #include "world/map_tile.h"
 
-#include "app/game.h"
+#include "world/game_model.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@ namespace {
 
 using enum PictureForm;
 
-const std::array<TerrainKind, 14> terrainKinds = {{
+const std::array<TerrainKind, terrainKindCount> terrainKinds = {{
     {"m", "Mountains", "mountain", Variants, "mountainMini.png", 2, 6},
     {"o", "Forested Hills", "woodedHill", Variants, "woodedHillMini.png", 0, 6},
     {"s", "Water", "water", Variants, "waterMini.png", 0, 6},
@@ -36,20 +36,6 @@ const std::array<RegionKind, 6> regionKinds = {{
 
 } // namespace
 
-void TMap::draw(media::Media& media, int xOffset, int yOffset) const {
-    media.drawImage(picture, static_cast<float>(x + xOffset), static_cast<float>(y + yOffset), 0);
-}
-
-void TMap::drawTransitional(media::Media& media, int xOffset, int yOffset) const {
-    const auto at = [&](const media::Image& image, int dx, int dy) {
-        media.drawImage(image, static_cast<float>(x + dx + xOffset),
-                        static_cast<float>(y + dy + yOffset), 0);
-    };
-    if (tranBRImage == 1) at(transitionBR, 25, 57);
-    if (tranTRImage == 1) at(transitionTR, 24, 0);
-    if (tranRImage == 1) at(transitionR, 51, 18);
-}
-
 TMap* TileGrid::find(int column, int row) {
     return hexgrid::onMap(column, row) ? &tiles_[index(column, row)] : nullptr;
 }
@@ -68,6 +54,10 @@ const TMap* TileGrid::findAt(int x, int y) const {
     return find(hex.x, hex.y);
 }
 
+int terrainKindIndex(const TerrainKind& kind) {
+    return static_cast<int>(&kind - terrainKinds.data());
+}
+
 const TerrainKind* findTerrain(std::string_view letter) {
     for (const TerrainKind& kind : terrainKinds) {
         if (letter == kind.letter) return &kind;
@@ -82,8 +72,8 @@ const RegionKind* findRegion(std::string_view letter) {
     return nullptr;
 }
 
-std::string tileSetSuffix(const Game& game) {
-    return game.gameSetup.oldTileSet == 1 ? "Old" : "";
+std::string tileSetSuffix(const TGameSetup& setup) {
+    return setup.oldTileSet == 1 ? "Old" : "";
 }
 
 std::string tilePictureName(const TerrainKind& kind, std::string_view suffix, int variant) {
@@ -100,21 +90,20 @@ std::string tilePictureName(const TerrainKind& kind, std::string_view suffix, in
     return {};
 }
 
-void applyTerrain(Game& game, TMap& tile, TMap& overviewTile, std::string_view letter) {
+void applyTerrain(GameModel& game, TMap& tile, TMap& overviewTile, std::string_view letter) {
     tile.terrainType = letter;
     overviewTile.terrainType = letter;
     const TerrainKind* kind = findTerrain(letter);
     if (kind == nullptr) return;
 
-    const std::string suffix = tileSetSuffix(game);
     int variant = 1;
     if (kind->form == Variants) {
         // The draw is made with either tile set so the random sequence does
         // not depend on it; the "Old" set has one picture per terrain.
-        const int drawn = game.media.rand(1, 3);
-        if (suffix.empty()) variant = drawn;
+        const int drawn = game.random.range(1, 3);
+        if (game.gameSetup.oldTileSet != 1) variant = drawn;
     }
-    tile.picture = game.media.loadImage(tilePictureName(*kind, suffix, variant));
-    overviewTile.picture = game.media.loadImage(std::string("incbin::") + kind->overviewPicture);
+    tile.pictureKind = overviewTile.pictureKind = kind;
+    tile.variant = variant;
     tile.height = kind->height;
 }

@@ -3,25 +3,39 @@
 // pictures, heights, names and values.
 #pragma once
 
-#include "media/media.h"
 #include "world/hex_geometry.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct Game;
+struct GameModel;
+struct TGameSetup;
+struct TerrainKind;
+
+// The blending strip laid over one edge of a tile: the tile's own ground and
+// its neighbour's (folded to the five grounds that blend) and which of the
+// two drawings of the pair.
+struct EdgeBlend {
+    char own = 0;
+    char other = 0;
+    int variant = 0;
+    friend bool operator==(const EdgeBlend&, const EdgeBlend&) = default;
+};
 
 struct TMap {
     int x = 0; // main map: map pixels of the top-left corner; overview: screen pixels
     int y = 0;
     int z = 0;
-    media::Image picture;
-    media::Image transitionBR;
+    // What picks the tile's picture: the terrain it shows (none until a
+    // known letter was read) and which of that terrain's drawings (1..3).
+    const TerrainKind* pictureKind = nullptr;
+    int variant = 1;
+    EdgeBlend blendBR;
     int tranBRImage = 0;
-    media::Image transitionTR;
+    EdgeBlend blendTR;
     int tranTRImage = 0;
-    media::Image transitionR;
+    EdgeBlend blendR;
     int tranRImage = 0;
     std::string terrainType; // one letter, or "" where the map line was too short
     std::string regionType;
@@ -33,9 +47,6 @@ struct TMap {
     int visited = 0;   // the player has seen this tile at some time
     int canBeSeen = 0; // the tile is in sight now
 
-    void draw(media::Media& media, int xOffset, int yOffset) const;
-    // Draws each transition overlay whose flag is set, at its edge of the tile.
-    void drawTransitional(media::Media& media, int xOffset, int yOffset) const;
     static TMap Create() { return TMap{}; }
 };
 
@@ -89,18 +100,24 @@ struct RegionKind {
     int value;
 };
 
+inline constexpr int terrainKindCount = 14;
+
+// The place of `kind` in the terrain table, 0 .. terrainKindCount - 1.
+int terrainKindIndex(const TerrainKind& kind);
+
 // The entry for a terrain or region letter; nullptr for any other letter
 // (including the empty one).
 const TerrainKind* findTerrain(std::string_view letter);
 const RegionKind* findRegion(std::string_view letter);
 
 // "Old" with the alternative tile pictures, else empty.
-std::string tileSetSuffix(const Game& game);
+std::string tileSetSuffix(const TGameSetup& setup);
 
 // The picture of a main map tile of `kind`: `variant` (1..3) applies to the
 // sets that have variants.
 std::string tilePictureName(const TerrainKind& kind, std::string_view suffix, int variant);
 
 // Stores `letter` on both tiles and gives them the pictures and height it
-// calls for. A letter not in the table keeps the tiles' pictures and height.
-void applyTerrain(Game& game, TMap& tile, TMap& overviewTile, std::string_view letter);
+// calls for; the main tile draws one of the terrain's variants. A letter not
+// in the table keeps the tiles' pictures and height.
+void applyTerrain(GameModel& game, TMap& tile, TMap& overviewTile, std::string_view letter);

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-struct Game;
+struct GameModel;
 
 // Records of each class, created once per run.
 inline constexpr int galanorRecords = 23;
@@ -18,8 +18,8 @@ inline constexpr int runeRingRecords = 9;
 // overwriting it in place. Lines past the last record are ignored; a missing
 // line reads as empty. A file that cannot be opened changes no record. Each
 // returns 0.
-int readGalanorFile(Game& game, std::string_view fileName, int skipCreation);
+int readGalanorFile(GameModel& game, std::string_view fileName, int skipCreation);
 // Leadership and sorcery are not read: each read draws them afresh, 5..9.
-int readShadowRizuFile(Game& game, std::string_view fileName, int skipCreation);
-int readFortressFile(Game& game, std::string_view fileName, int skipCreation);
-int readRuneRingFile(Game& game, std::string_view fileName, int skipCreation);
+int readShadowRizuFile(GameModel& game, std::string_view fileName, int skipCreation);
+int readFortressFile(GameModel& game, std::string_view fileName, int skipCreation);
+int readRuneRingFile(GameModel& game, std::string_view fileName, int skipCreation);

@@ -6,11 +6,11 @@
 // chooses from them are the reader's business.
 #pragma once
 
-#include "app/game_setup.h"
 #include "rules/fortress.h"
 #include "rules/galanor.h"
 #include "rules/rune_ring.h"
 #include "rules/shadow_rizu.h"
+#include "world/game_setup.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "world/record_writer.h"
 
-#include "app/game.h"
+#include "world/game_model.h"
 #include "world/record_text.h"
 
 #include <vector>
@@ -8,13 +8,13 @@
 namespace {
 
 template <typename Record, typename Format>
-bool writeRecords(Game& game, std::string_view fileName, const std::vector<Record>& records,
+bool writeRecords(GameModel& game, std::string_view fileName, const std::vector<Record>& records,
                   Format format) {
     std::vector<std::string> lines;
     lines.reserve(records.size());
     for (const Record& record : records)
         lines.push_back(format(record));
-    return game.media.writeFileAtomically(fileName, lines);
+    return game.files.writeAtomically(fileName, lines);
 }
 
 } // namespace
@@ -39,22 +39,22 @@ std::string formatSavedGameInfo(const TGameSetup& gameSetup) {
     return formatRecord(gameSetup, layout::gameInfo, layout::gameInfoFieldsWithoutScores);
 }
 
-bool writeGameInfoFile(Game& game, std::string_view fileName) {
-    return game.media.writeFileAtomically(fileName, {formatSavedGameInfo(game.gameSetup)});
+bool writeGameInfoFile(GameModel& game, std::string_view fileName) {
+    return game.files.writeAtomically(fileName, {formatSavedGameInfo(game.gameSetup)});
 }
 
-bool writeGalanorFile(Game& game, std::string_view fileName) {
+bool writeGalanorFile(GameModel& game, std::string_view fileName) {
     return writeRecords(game, fileName, game.galanors, formatGalanorRecord);
 }
 
-bool writeShadowRizuFile(Game& game, std::string_view fileName) {
+bool writeShadowRizuFile(GameModel& game, std::string_view fileName) {
     return writeRecords(game, fileName, game.shadowRizus, formatShadowRizuRecord);
 }
 
-bool writeFortressFile(Game& game, std::string_view fileName) {
+bool writeFortressFile(GameModel& game, std::string_view fileName) {
     return writeRecords(game, fileName, game.fortresses, formatFortressRecord);
 }
 
-bool writeRuneRingFile(Game& game, std::string_view fileName) {
+bool writeRuneRingFile(GameModel& game, std::string_view fileName) {
     return writeRecords(game, fileName, game.runeRings, formatRuneRingRecord);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-struct Game;
+struct GameModel;
 struct TGameSetup;
 struct TGalanor;
 struct TShadowRizu;
@@ -25,8 +25,8 @@ std::string formatSavedGameInfo(const TGameSetup& gameSetup);
 // Each writes its file whole, one line per record (CR LF after each), to a
 // temporary file renamed into place, so a failure leaves the old file as it
 // was. True on success.
-bool writeGameInfoFile(Game& game, std::string_view fileName);
-bool writeGalanorFile(Game& game, std::string_view fileName);
-bool writeShadowRizuFile(Game& game, std::string_view fileName);
-bool writeFortressFile(Game& game, std::string_view fileName);
-bool writeRuneRingFile(Game& game, std::string_view fileName);
+bool writeGameInfoFile(GameModel& game, std::string_view fileName);
+bool writeGalanorFile(GameModel& game, std::string_view fileName);
+bool writeShadowRizuFile(GameModel& game, std::string_view fileName);
+bool writeFortressFile(GameModel& game, std::string_view fileName);
+bool writeRuneRingFile(GameModel& game, std::string_view fileName);

@@ -1,7 +1,7 @@
 #include "world/scenario_loader.h"
 
-#include "app/game.h"
 #include "world/game_info.h"
+#include "world/game_model.h"
 #include "world/map_reader.h"
 #include "world/piece_readers.h"
 #include "world/scenario_facts.h"
@@ -12,14 +12,14 @@
 
 namespace {
 
-bool allFilesExist(Game& game, std::initializer_list<std::string_view> names) {
+bool allFilesExist(GameModel& game, std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
-        if (game.media.fileType(name) != media::FileType::File) return false;
+        if (game.files.type(name) != media::FileType::File) return false;
     }
     return true;
 }
 
-void carryArmyOver(Game& game) {
+void carryArmyOver(GameModel& game) {
     TGameSetup& setup = game.gameSetup;
     setup.currentTurn = 1;
     setup.currentPhase = 1;
@@ -42,7 +42,7 @@ void carryArmyOver(Game& game) {
 
 } // namespace
 
-int loadGameFiles(Game& game, std::string_view gameInfoFile, std::string_view galanorFile,
+int loadGameFiles(GameModel& game, std::string_view gameInfoFile, std::string_view galanorFile,
                   std::string_view shadowRizuFile, std::string_view fortressFile,
                   std::string_view runeRingFile, int skipCreation) {
     if (!allFilesExist(game,
@@ -54,12 +54,14 @@ int loadGameFiles(Game& game, std::string_view gameInfoFile, std::string_view ga
     readShadowRizuFile(game, shadowRizuFile, skipCreation);
     readFortressFile(game, fortressFile, skipCreation);
     readRuneRingFile(game, runeRingFile, skipCreation);
+    refreshVisibility(game);
     return 1;
 }
 
-int loadSecondScenario(Game& game, std::string_view galanorFile, std::string_view shadowRizuFile,
-                       std::string_view fortressFile, std::string_view runeRingFile,
-                       std::string_view terrainFile, std::string_view regionFile) {
+int loadSecondScenario(GameModel& game, std::string_view galanorFile,
+                       std::string_view shadowRizuFile, std::string_view fortressFile,
+                       std::string_view runeRingFile, std::string_view terrainFile,
+                       std::string_view regionFile) {
     const bool galanorFileReady =
         galanorFile == galanorsCarriedOver || allFilesExist(game, {galanorFile});
     if (!galanorFileReady || !allFilesExist(game, {shadowRizuFile, fortressFile, runeRingFile,
@@ -92,5 +94,6 @@ int loadSecondScenario(Game& game, std::string_view galanorFile, std::string_vie
     buildTransitions(game, terrainFile);
 
     if (campaign && game.applyHandicapHook) game.applyHandicapHook(game);
+    refreshVisibility(game);
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-struct Game;
+struct GameModel;
 
 // The Galanor file name that carries the campaign's army into the second
 // scenario instead of reading one.
@@ -13,7 +13,7 @@ inline constexpr std::string_view galanorsCarriedOver = "Not Required";
 // Reads the game-info line (without the best scores) and the four piece
 // files, in that order, passing skipCreation on. Returns 1, or 0 without
 // reading anything when one of the five files does not exist.
-int loadGameFiles(Game& game, std::string_view gameInfoFile, std::string_view galanorFile,
+int loadGameFiles(GameModel& game, std::string_view gameInfoFile, std::string_view galanorFile,
                   std::string_view shadowRizuFile, std::string_view fortressFile,
                   std::string_view runeRingFile, int skipCreation);
 
@@ -22,6 +22,7 @@ int loadGameFiles(Game& game, std::string_view gameInfoFile, std::string_view ga
 // hex, and the ShadowRizu units and fortresses get the difficulty handicap.
 // Changes nothing unless every file exists (the Galanor file may be
 // `galanorsCarriedOver`). Returns 0.
-int loadSecondScenario(Game& game, std::string_view galanorFile, std::string_view shadowRizuFile,
-                       std::string_view fortressFile, std::string_view runeRingFile,
-                       std::string_view terrainFile, std::string_view regionFile);
+int loadSecondScenario(GameModel& game, std::string_view galanorFile,
+                       std::string_view shadowRizuFile, std::string_view fortressFile,
+                       std::string_view runeRingFile, std::string_view terrainFile,
+                       std::string_view regionFile);

@@ -1,6 +1,6 @@
 #include "world/terrain_description.h"
 
-#include "app/game.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ std::string regionLine(int spaces, const std::string& regionName) {
            regionName;
 }
 
-std::string fortressNameAt(const Game& game, int x, int y) {
+std::string fortressNameAt(const GameState& game, int x, int y) {
     for (const TFortress& fortress : game.fortresses) {
         if (fortress.x == x && fortress.y == y) return fortress.name;
     }
@@ -21,7 +21,8 @@ std::string fortressNameAt(const Game& game, int x, int y) {
 
 } // namespace
 
-int describeTerrain(Game& game, int x, int y, int wantTerrainValue, int wantRegionValue) {
+int describeTerrain(GameState& game, Presentation& show, int x, int y, int wantTerrainValue,
+                    int wantRegionValue) {
     const TMap* tile = game.mapTiles.findAt(x, y);
     if (wantTerrainValue == 1) {
         const TerrainKind* terrain = tile ? findTerrain(tile->terrainType) : nullptr;
@@ -31,13 +32,11 @@ int describeTerrain(Game& game, int x, int y, int wantTerrainValue, int wantRegi
         const RegionKind* region = tile ? findRegion(tile->regionType) : nullptr;
         return region ? region->value : 0;
     }
-    if (game.showTerrainDescription) {
-        game.showTerrainDescription(game, terrainDescription(game, x, y));
-    }
+    show.showTerrainDescription(terrainDescription(game, x, y));
     return 0;
 }
 
-TerrainDescription terrainDescription(const Game& game, int x, int y) {
+TerrainDescription terrainDescription(const GameState& game, int x, int y) {
     const TMap* tile = game.mapTiles.findAt(x, y);
     if (tile == nullptr || (tile->visited != 1 && game.gameSetup.level != 1)) {
         return {unknownTerrain, ""};

@@ -1,6 +1,6 @@
 #include "world/transitions.h"
 
-#include "app/game.h"
+#include "world/game_model.h"
 
 #include <string>
 
@@ -20,43 +20,49 @@ bool blends(std::string_view letter) {
 }
 
 // The folded terrain letter of the tile at (column, row), or "" off the map.
-std::string_view foldedLetterAt(const Game& game, int column, int row) {
+std::string_view foldedLetterAt(const GameModel& game, int column, int row) {
     const TMap* tile = game.mapTiles.find(column, row);
     return tile != nullptr ? foldTerrain(tile->terrainType) : std::string_view{};
 }
 
 } // namespace
 
-int setTransition(Game& game, std::string_view edge, std::string_view own, std::string_view other,
-                  int column, int row) {
-    const int variant = game.media.rand(1, 2);
+bool blendStripExists(std::string_view own, std::string_view other) {
+    // Every ground blends with plains, and water with forest and icy wastes;
+    // the other pairs (desert beside water, say) have no strip.
+    const auto pair = [&](std::string_view a, std::string_view b) {
+        return (own == a && other == b) || (own == b && other == a);
+    };
+    if (own == other || !blends(own) || !blends(other)) return false;
+    return own == "g" || other == "g" || pair("s", "w") || pair("s", "i");
+}
+
+int setTransition(GameModel& game, std::string_view edge, std::string_view own,
+                  std::string_view other, int column, int row) {
+    const int variant = game.random.range(1, 2);
     TMap* tile = game.mapTiles.find(column, row);
     if (tile == nullptr) return 0;
 
-    const std::string name = "incbin::trans-" + std::string(edge) + "-" + std::string(own) + "-" +
-                             std::string(other) + std::to_string(variant) + ".png";
-    const auto fill = [&](media::Image& image, int& flag) {
-        image = {};
+    const auto fill = [&](EdgeBlend& blend, int& flag) {
+        blend = {};
         flag = 0;
-        if (game.gameSetup.oldTileSet != 0) return;
-        image = game.media.loadImage(name);
-        // Some pairs (desert beside water, say) have no overlay: the edge
-        // then shows nothing.
-        flag = image ? 1 : 0;
+        if (game.gameSetup.oldTileSet != 0 || !blendStripExists(own, other)) return;
+        blend = {own.empty() ? '\0' : own[0], other.empty() ? '\0' : other[0], variant};
+        flag = 1;
     };
     const int lastRow = hexgrid::rows - 1;
     if (edge == "r") {
-        fill(tile->transitionR, tile->tranRImage);
+        fill(tile->blendR, tile->tranRImage);
     } else if (edge == "tr" && row > 0) {
-        fill(tile->transitionTR, tile->tranTRImage);
+        fill(tile->blendTR, tile->tranTRImage);
     } else if (edge == "br" && row < lastRow) {
-        fill(tile->transitionBR, tile->tranBRImage);
+        fill(tile->blendBR, tile->tranBRImage);
     }
     return 0;
 }
 
-int buildTransitions(Game& game, std::string_view terrainFileName) {
-    if (game.media.fileType(terrainFileName) != media::FileType::File) return 0;
+int buildTransitions(GameModel& game, std::string_view terrainFileName) {
+    if (game.files.type(terrainFileName) != media::FileType::File) return 0;
 
     for (int row = 0; row < hexgrid::rows; ++row) {
         // The upper-right and lower-right neighbours lie one column further
@@ -80,12 +86,12 @@ int buildTransitions(Game& game, std::string_view terrainFileName) {
     return 0;
 }
 
-int clearTransitions(Game& game) {
+int clearTransitions(GameModel& game) {
     for (int column = 0; column < hexgrid::columns; ++column) {
         for (int row = 0; row < hexgrid::rows; ++row) {
             TMap& tile = game.mapTiles(column, row);
             tile.tranBRImage = tile.tranRImage = tile.tranTRImage = 0;
-            tile.transitionBR = tile.transitionR = tile.transitionTR = {};
+            tile.blendBR = tile.blendR = tile.blendTR = {};
         }
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "world/visibility.h"
 
-#include "app/game.h"
+#include "world/game_state.h"
 
 #include <bitset>
 #include <vector>
@@ -69,31 +69,9 @@ struct WalkStep {
     int x, y, range;
 };
 
-const media::Image& fogPicture(const TGameSetup& setup, FogImage image) {
-    switch (image) {
-    case FogImage::NotVisited:
-        return setup.notVisited;
-    case FogImage::Visited:
-        return setup.visited;
-    case FogImage::Right:
-        return setup.visitedRight;
-    case FogImage::TopRight:
-        return setup.visitedTRight;
-    case FogImage::BottomRight:
-        return setup.visitedBRight;
-    case FogImage::Left:
-        return setup.visitedLeft;
-    case FogImage::TopLeft:
-        return setup.visitedTLeft;
-    case FogImage::BottomLeft:
-        return setup.visitedBLeft;
-    }
-    return setup.visited;
-}
-
 } // namespace
 
-int revealAllForBeginner(Game& game) {
+int revealAllForBeginner(GameState& game) {
     const int seen = game.gameSetup.level == 1 ? 1 : 0;
     for (int column = 0; column < hexgrid::columns; ++column) {
         for (int row = 0; row < hexgrid::rows; ++row) {
@@ -105,7 +83,7 @@ int revealAllForBeginner(Game& game) {
     return 0;
 }
 
-int clearCanBeSeen(Game& game) {
+int clearCanBeSeen(GameState& game) {
     for (int column = 0; column < hexgrid::columns; ++column) {
         for (int row = 0; row < hexgrid::rows; ++row)
             game.mapTiles(column, row).canBeSeen = 0;
@@ -113,7 +91,7 @@ int clearCanBeSeen(Game& game) {
     return 0;
 }
 
-int revealAround(Game& game, int column, int row, int range, int x, int y) {
+int revealAround(GameState& game, int column, int row, int range, int x, int y) {
     // Marking depends only on the position reached, and a position reached
     // with more range left reveals at least as much, so a breadth-first walk
     // that takes each position once, by its shortest path, marks the same
@@ -141,7 +119,7 @@ int revealAround(Game& game, int column, int row, int range, int x, int y) {
     return 0;
 }
 
-int computeVisibility(Game& game) {
+int computeVisibility(GameState& game) {
     for (const TFortress& fortress : game.fortresses) {
         if (fortress.galanorOwned != 1) continue;
         mark(game.mapTiles.findAt(fortress.x, fortress.y));
@@ -160,6 +138,12 @@ int computeVisibility(Game& game) {
         revealAround(game, hex.x, hex.y, unit.sight + unit.sightAdjust - 1, unit.x, unit.y);
     }
     return 0;
+}
+
+void refreshVisibility(GameState& game) {
+    if (game.gameSetup.level <= 1) return;
+    clearCanBeSeen(game);
+    computeVisibility(game);
 }
 
 FogCover fogCover(const TileGrid& tiles, int column, int row) {
@@ -195,26 +179,4 @@ FogCover fogCover(const TileGrid& tiles, int column, int row) {
         if (row < lastRow && inSight(leftDiagonal, row + 1)) add(FogImage::BottomLeft, -7, 57);
     }
     return cover;
-}
-
-int drawFog(Game& game, int xOffset, int yOffset, int viewWidth, int viewHeight) {
-    const TGameSetup& setup = game.gameSetup;
-    for (int row = 0; row < hexgrid::rows; ++row) {
-        for (int column = 0; column < hexgrid::columns; ++column) {
-            const TMap& tile = game.mapTiles(column, row);
-            const int px = tile.x + xOffset;
-            const int py = tile.y + yOffset;
-            if (px < -setup.xIconSize || px > viewWidth + setup.xIconSize ||
-                py < -setup.yIconSize || py > viewHeight + setup.yIconSize)
-                continue;
-            const FogCover cover = fogCover(game.mapTiles, column, row);
-            for (int i = 0; i < cover.count; ++i) {
-                const FogPiece& piece = cover.pieces[static_cast<std::size_t>(i)];
-                game.media.drawImage(fogPicture(setup, piece.image),
-                                     static_cast<float>(px + piece.dx),
-                                     static_cast<float>(py + piece.dy), 0);
-            }
-        }
-    }
-    return 0;
 }

@@ -98,7 +98,9 @@ TEST_F(MapClicks, PickedUpUnitStepsOnlyToANeighbour) {
     cursor.yOffset = 70;
     cursor.unitSelected = 1;
     auto clickHex = [&](int x, int y) {
-        setDirectionFrames(*game, 0, 0, 0, 0, 0, 0, 0);
+        mouseSelector& pad = game->mouseControls;
+        pad.upLeftFrame = pad.leftFrame = pad.downLeftFrame = pad.selectFrame = 0;
+        pad.upRightFrame = pad.rightFrame = pad.downRightFrame = 0;
         media->scriptMouseMove(x + 28, y + 70 + 30);
         handleLeftClick(*game);
     };

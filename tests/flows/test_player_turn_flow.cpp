@@ -1,14 +1,11 @@
 // The player's movement phase on the shipped first scenario, played through
 // the real command loop with keyboard, mouse and number pad.
-#include "app/campaign_start.h"
 #include "app/game.h"
-#include "app/game_opening.h"
-#include "app/player_turn.h"
 #include "app/startup.h"
+#include "app/turn_sequence.h"
 #include "media/audio_mixer.h"
 #include "tests/flows/flow_script.h"
 #include "tests/support/headless_game.h"
-#include "world/visibility.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +23,8 @@ constexpr int halvar = 2; // in the fortress at (1148, 513)
 constexpr int halvarsFortress = 10;
 
 // A campaign on the shipped data at its settings (800 x 600, Advanced),
-// played with `script`.
+// played with `script` through the program's own game cycles: the front end
+// starts one campaign and quits once the script has left it.
 class ShippedCampaign {
   public:
     explicit ShippedCampaign(FlowScript& script) {
@@ -35,18 +33,15 @@ class ShippedCampaign {
         static_cast<media::HeadlessAudio&>(media_->audio()).setMixing(false);
         game_ = std::make_unique<Game>(*media_);
         startUp(*game_);
-        // As a game cycle begins: no track of the playlist chosen yet.
-        game_->music.musicChoice = -1;
-        startCampaign(*game_);
-        revealAllForBeginner(*game_);
+        game_->turnRules.frontEnd = [played = false](Game& game) mutable {
+            if (played) return FrontEndChoice::Quit;
+            played = true;
+            return startCampaignChoice(game);
+        };
         script.attach(*game_);
     }
 
-    // The opening phases, then the command loop until the script leaves.
-    void play() {
-        openGame(*game_, FrontEndChoice::NewGame);
-        playerTurn(*game_);
-    }
+    void play() { runGameCycles(*game_); }
 
     Game& game() { return *game_; }
 
@@ -255,6 +250,7 @@ TEST(PlayerTurnFlow, EndingThePhasePlaysOnToTheNextMovementPhase) {
     Game& game = campaign.game();
     TGalanor& first = game.galanors[olphid];
     int fatigueAfterMarch = 0;
+    bool nextTrackPlays = false;
 
     answerOpeningScreens(script);
     // Olphid marches (forced, so he tires) and is put down at once.
@@ -267,9 +263,12 @@ TEST(PlayerTurnFlow, EndingThePhasePlaysOnToTheNextMovementPhase) {
                    return g.gameSetup.currentPhase != 4;
                }));
     // The status screen after the Options phase waits for a key.
-    script.add("next movement phase", [](Game& g, media::Media& m) {
+    script.add("next movement phase", [&](Game& g, media::Media& m) {
         if (g.gameSetup.currentTurn == 2 && g.gameSetup.currentPhase == 4 &&
             g.music.musicChoice == 1) {
+            // The new turn plays the next track.
+            nextTrackPlays =
+                m.channelPlaying(g.musicChannels[1]) && !m.channelPlaying(g.musicChannels[0]);
             return true;
         }
         m.scriptType(media::key::enter);
@@ -287,8 +286,87 @@ TEST(PlayerTurnFlow, EndingThePhasePlaysOnToTheNextMovementPhase) {
     EXPECT_EQ(first.fatigue, fatigueAfterMarch);
     EXPECT_EQ(game.gameSetup.nextUnitMarker, 0);
     EXPECT_EQ(game.gameText.txt2, "Turn: 2, Phase: Galanor Movement");
-    // The cursor rests on the middle hex; the new turn plays the next track.
+    // The cursor rests on the middle hex.
     EXPECT_TRUE(cursorAt(game, 840, 798));
-    EXPECT_TRUE(game.media.channelPlaying(game.musicChannels[1]));
-    EXPECT_FALSE(game.media.channelPlaying(game.musicChannels[0]));
+    EXPECT_TRUE(nextTrackPlays);
+}
+
+// Ends the player's first movement phase and answers the screens until the
+// second turn's movement phase begins.
+void playOneTurn(FlowScript& script) {
+    answerOpeningScreens(script);
+    script.add("end phase",
+               pressUntil('O', [](const Game& g) { return g.gameSetup.currentPhase != 4; }));
+    script.add("next movement phase", [](Game& g, media::Media& m) {
+        if (g.gameSetup.currentTurn == 2 && g.gameSetup.currentPhase == 4) return true;
+        m.scriptType(media::key::enter);
+        return false;
+    });
+}
+
+TEST(TurnSequenceFlow, EachRuleComesInAtItsPhase) {
+    FlowScript script;
+    ShippedCampaign campaign(script);
+    Game& game = campaign.game();
+    std::vector<std::string> calls;
+    const auto log = [&](const Game& g, const std::string& what) {
+        calls.push_back(what + " " + std::to_string(g.gameSetup.currentTurn) + "." +
+                        std::to_string(g.gameSetup.currentPhase));
+    };
+    TurnRules& rules = game.turnRules;
+    rules.shadowRizuTurn = [&](Game& g) { log(g, "opponent"); };
+    rules.resolveBattles = [&](Game& g, Side side) {
+        log(g, side == Side::Galanor ? "Galanor battles" : "ShadowLords battles");
+    };
+    rules.mobiliseReinforcements = [&](Game& g) { log(g, "reinforcements"); };
+    rules.checkDefeat = [&](Game& g) -> std::optional<GameExit> {
+        log(g, "defeat?");
+        return std::nullopt;
+    };
+    rules.checkVictory = [&](Game& g) -> std::optional<GameExit> {
+        log(g, "victory?");
+        return std::nullopt;
+    };
+    rules.optionsMenu = [&](Game& g, bool) -> std::optional<GameExit> {
+        log(g, "options");
+        return std::nullopt;
+    };
+    playOneTurn(script);
+    campaign.play();
+
+    ASSERT_TRUE(script.finished()) << "stuck at: " << script.stuckAt();
+    const std::vector<std::string> expected = {
+        // The opening of the game, from the computer's movement.
+        "defeat? 1.1", "victory? 1.1", "opponent 1.1", "ShadowLords battles 1.2",
+        "reinforcements 1.3",
+        // The turn played through from the player's combat.
+        "Galanor battles 1.5", "options 1.6", "defeat? 1.6", "victory? 1.6", "opponent 2.1",
+        "ShadowLords battles 2.2", "defeat? 2.2", "victory? 2.2", "reinforcements 2.3"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST(TurnSequenceFlow, AWonGameIsLeftAfterTheOptionsPhase) {
+    FlowScript script;
+    ShippedCampaign campaign(script);
+    Game& game = campaign.game();
+    int checks = 0;
+    game.turnRules.checkVictory = [&](Game& g) -> std::optional<GameExit> {
+        ++checks;
+        if (g.gameSetup.currentPhase == 6) return GameExit::Victory;
+        return std::nullopt;
+    };
+    answerOpeningScreens(script);
+    script.add("end phase",
+               pressUntil('O', [](const Game& g) { return g.gameSetup.currentPhase != 4; }));
+    // The status screen of the Options phase; after it the game is over and
+    // the front end quits, which ends the script's wait.
+    script.add("status screen", [](Game&, media::Media& m) {
+        m.scriptType(media::key::enter);
+        return false;
+    });
+    campaign.play();
+
+    EXPECT_EQ(checks, 2); // the opening's and the Options phase's
+    EXPECT_EQ(game.gameSetup.currentTurn, 1);
+    EXPECT_EQ(game.gameSetup.currentPhase, 6);
 }

@@ -1,5 +1,6 @@
 #include "rules/movement.h"
 #include "tests/rules/movement_fixture.h"
+#include "tests/support/recording_presentation.h"
 
 using movement_testing::MapTest;
 
@@ -30,40 +31,64 @@ TEST_F(MapTest, EachTerrainLetterCostsItsOwnField) {
     const Case cases[] = {{'m', 6}, {'o', 7},  {'s', 5},  {'w', 2},  {'i', 8}, {'g', 1},
                           {'c', 1}, {'f', 1},  {'r', 1},  {'b', 1},  {'d', 3}, {'h', 4},
                           {'t', 9}, {'k', 10}, {'x', 99}, {'G', 99}, {' ', 99}};
-    giveDistinctCosts(galanorAt(0, 0), 0);
-    giveDistinctCosts(shadowRizuAt(0, 0), 20);
-    game.currentUnit = 0;
-    game.currentEnemy = 0;
+    TGalanor& unit = galanorAt(0, 0);
+    giveDistinctCosts(unit, 0);
+    TShadowRizu& enemy = shadowRizuAt(0, 0);
+    giveDistinctCosts(enemy, 20);
     const int x = hexgrid::tileX(7, 3);
     const int y = hexgrid::tileY(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.letter));
         setTerrain(7, 3, c.letter);
-        EXPECT_EQ(terrainMoveCost(game, x, y, 1), c.cost);
-        // Any other side reads the ShadowRizu unit's fields.
-        const int enemyCost = c.cost == 99 ? 99 : c.cost + 20;
-        EXPECT_EQ(terrainMoveCost(game, x, y, 0), enemyCost);
-        EXPECT_EQ(terrainMoveCost(game, x, y, 2), enemyCost);
+        EXPECT_EQ(terrainMoveCost(game.mapTiles, unit, x, y), c.cost);
+        EXPECT_EQ(terrainMoveCost(game.mapTiles, enemy, x, y), c.cost == 99 ? 99 : c.cost + 20);
     }
 }
 
-TEST_F(MapTest, NoHexOffTheMapOrWithoutAUnitCanBeEntered) {
-    giveDistinctCosts(galanorAt(0, 0), 0);
-    game.currentUnit = 0;
+TEST_F(MapTest, NoHexOffTheMapOrWithoutALetterCanBeEntered) {
+    TGalanor& unit = galanorAt(0, 0);
+    giveDistinctCosts(unit, 0);
     const TPoint offMap[] = {{-56, 0}, {0, -57}, {1680, 0}, {1652, 57}, {0, 1653}, {-84, 57}};
     for (const TPoint& p : offMap)
-        EXPECT_EQ(terrainMoveCost(game, p.x, p.y, 1), 99) << p.x << "," << p.y;
-    EXPECT_EQ(terrainMoveCost(game, 1624, 1596, 1), 1); // the far corner is on it
+        EXPECT_EQ(terrainMoveCost(game.mapTiles, unit, p.x, p.y), 99) << p.x << "," << p.y;
+    EXPECT_EQ(terrainMoveCost(game.mapTiles, unit, 1624, 1596), 1); // the far corner is on it
 
     // A short map line leaves tiles without a letter.
     terrain[5] = "ggg";
     readMap();
-    EXPECT_EQ(terrainMoveCost(game, hexgrid::tileX(10, 5), hexgrid::tileY(5), 1), 99);
+    EXPECT_EQ(terrainMoveCost(game.mapTiles, unit, hexgrid::tileX(10, 5), hexgrid::tileY(5)), 99);
+}
 
-    game.currentUnit = -1;
-    game.currentEnemy = 3; // names no unit
-    EXPECT_EQ(terrainMoveCost(game, 0, 0, 1), 99);
-    EXPECT_EQ(terrainMoveCost(game, 0, 0, 0), 99);
+TEST_F(MapTest, AStepCostsTheUnitAskedAboutWhicheverUnitIsCurrent) {
+    // Forest to the right of (5, 4); each unit pays its own forest cost,
+    // whatever the current-piece indices name.
+    setTerrain(6, 4, 'w');
+    TGalanor& current = placeOn(galanorAt(0, 0), 5, 4);
+    TGalanor& other = placeOn(galanorAt(0, 0), 5, 4);
+    TShadowRizu& enemy = placeOn(shadowRizuAt(0, 0), 5, 4);
+    TShadowRizu& otherEnemy = placeOn(shadowRizuAt(0, 0), 5, 4);
+    current.forestMoves = 1;
+    other.forestMoves = 2;
+    enemy.forestMoves = 3;
+    otherEnemy.forestMoves = 4;
+    game.currentUnit = current.index;
+    game.currentEnemy = enemy.index;
+    struct Case {
+        const TSLClass* unit;
+        int cost;
+    };
+    const Case cases[] = {{&current, 1}, {&other, 2}, {&enemy, 3}, {&otherEnemy, 4}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(stepCost(game, *c.unit, Direction::Right), c.cost);
+    }
+    // With no current pieces at all the steps still cost what they cost.
+    game.currentUnit = game.currentEnemy = -1;
+    EXPECT_EQ(stepCost(game, other, Direction::Right), 2);
+    EXPECT_EQ(stepCost(game, otherEnemy, Direction::Right), 4);
+    // The arrows follow the unit asked about too.
+    current.moves = other.moves = 1;
+    EXPECT_TRUE(affordableSteps(game, current).right);
+    EXPECT_FALSE(affordableSteps(game, other).right);
 }
 
 TEST(StepDirection, HeadsForTheTargetRowFirstThenAlongIt) {
@@ -128,25 +153,29 @@ TEST_F(MapTest, ArrowsShowTheStepsTheUnitCanPayFor) {
     unit.forestMoves = 4;
     unit.moves = 3;
     game.currentUnit = unit.index;
-    updateMoveArrows(game);
-    const TSelector& cursor = game.selector;
-    EXPECT_FLOAT_EQ(cursor.arrowLeftHighlight, 0.0f);     // water 9
-    EXPECT_FLOAT_EQ(cursor.arrowRightHighlight, 0.3f);    // plains 1
-    EXPECT_FLOAT_EQ(cursor.arrowUpLeftHighlight, 0.3f);   // plains at (5, 3)
-    EXPECT_FLOAT_EQ(cursor.arrowUpRightHighlight, 0.3f);  // hills 3 = moves
-    EXPECT_FLOAT_EQ(cursor.arrowDownLeftHighlight, 0.0f); // forest 4
-    EXPECT_FLOAT_EQ(cursor.arrowDownRightHighlight, 0.3f);
+    testing_support::RecordingPresentation show;
+    updateMoveArrows(game, show);
+    MoveArrows expected;
+    expected.left = false;     // water 9
+    expected.right = true;     // plains 1
+    expected.upLeft = true;    // plains at (5, 3)
+    expected.upRight = true;   // hills 3 = moves
+    expected.downLeft = false; // forest 4
+    expected.downRight = true;
+    ASSERT_EQ(show.arrows.size(), 1u);
+    EXPECT_EQ(show.arrows[0], expected);
 
     // In the top-left corner the steps off the map show no arrow, nor the
     // one onto the column-0 tile of the row below, where no piece may stand.
     placeOn(unit, 0, 0);
-    updateMoveArrows(game);
-    EXPECT_FLOAT_EQ(cursor.arrowLeftHighlight, 0.0f);
-    EXPECT_FLOAT_EQ(cursor.arrowUpLeftHighlight, 0.0f);
-    EXPECT_FLOAT_EQ(cursor.arrowUpRightHighlight, 0.0f);
-    EXPECT_FLOAT_EQ(cursor.arrowDownLeftHighlight, 0.0f);
-    EXPECT_FLOAT_EQ(cursor.arrowRightHighlight, 0.3f);
-    EXPECT_FLOAT_EQ(cursor.arrowDownRightHighlight, 0.3f);
+    updateMoveArrows(game, show);
+    ASSERT_EQ(show.arrows.size(), 2u);
+    EXPECT_EQ(show.arrows[1], (MoveArrows{.right = true, .downRight = true}));
+
+    // Without a current unit nothing is shown.
+    game.currentUnit = -1;
+    updateMoveArrows(game, show);
+    EXPECT_EQ(show.arrows.size(), 2u);
 }
 
 TEST_F(MapTest, AStepThePieceCannotMakeCostsMoreThanAnyAllowance) {
@@ -174,7 +203,7 @@ TEST_F(MapTest, AStepThePieceCannotMakeCostsMoreThanAnyAllowance) {
     };
     for (const Case& c : cases) {
         placeOn(unit, c.column, c.row);
-        EXPECT_EQ(stepCost(game, unit, c.direction, 1), c.cost)
+        EXPECT_EQ(stepCost(game, unit, c.direction), c.cost)
             << c.column << "," << c.row << " " << static_cast<int>(c.direction);
         EXPECT_EQ(unit.x, hexgrid::tileX(c.column, c.row)); // the unit itself stays
     }
@@ -190,10 +219,10 @@ TEST_F(MapTest, SightAdjustIsTheHeightUnderTheUnit) {
     game.currentUnit = unit.index;
     for (const Case& c : cases) {
         setTerrain(9, 9, c.letter);
-        setSightAdjust(game);
+        setSightAdjust(game, unit);
         EXPECT_EQ(unit.sightAdjust, c.height) << c.letter;
     }
     unit.x = -500; // off the map: keeps the last value
-    setSightAdjust(game);
+    setSightAdjust(game, unit);
     EXPECT_EQ(unit.sightAdjust, 2);
 }

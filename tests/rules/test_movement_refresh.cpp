@@ -27,7 +27,7 @@ TEST_F(MapTest, GalanorRefreshRestsIdleUnitsTwiceInTheirOwnFortress) {
         unit.activeThisTurn = c.activeThisTurn;
         unit.moves = 3;
         unit.fighting = unit.active = unit.moved = unit.forceMarch = unit.mobilisedThisTurn = 1;
-        refreshSide(game, 1);
+        refreshSide(game, Side::Galanor);
         EXPECT_EQ(unit.fatigue, c.fatigueAfter);
         // Every unit starts the turn without points or orders.
         EXPECT_EQ(unit.moves + unit.fighting + unit.active + unit.activeThisTurn + unit.moved +
@@ -50,7 +50,7 @@ TEST_F(MapTest, ShadowRizuRefreshFollowsTheLevelAndClearsFatigue) {
     TGalanor& galanor = galanorAt(112, 0);
     galanor.fatigue = 7;
 
-    refreshSide(game, 0);
+    refreshSide(game, Side::ShadowLords);
     EXPECT_EQ(unit.moves, 6);
     EXPECT_EQ(unit.fatigue, 0);
     EXPECT_EQ(unit.fighting, 0);
@@ -63,8 +63,8 @@ TEST_F(MapTest, RefreshPutsStrayStackPlacesRightOnItsSideOnly) {
     const int alive[] = {1, 1, 0, 0};
     const int visible[] = {1, 0, 0, 1};
     const int zAfter[] = {0, 3, 100, 100}; // dead units take 100, seen or not
-    for (int side = 0; side <= 1; ++side) {
-        SCOPED_TRACE(side);
+    for (Side side : {Side::ShadowLords, Side::Galanor}) {
+        SCOPED_TRACE(static_cast<int>(side));
         game.galanors.clear();
         game.shadowRizus.clear();
         for (int i = 0; i < 4; ++i) {
@@ -72,7 +72,7 @@ TEST_F(MapTest, RefreshPutsStrayStackPlacesRightOnItsSideOnly) {
             shadowRizuAt(56 * i, 57);
         }
         const auto unitOf = [&](bool refreshed, std::size_t i) -> TSLClass& {
-            if (refreshed == (side == 1)) return game.galanors[i];
+            if (refreshed == (side == Side::Galanor)) return game.galanors[i];
             return game.shadowRizus[i];
         };
         for (std::size_t i = 0; i < 4; ++i) {

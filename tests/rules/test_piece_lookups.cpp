@@ -1,5 +1,5 @@
-#include "rules/piece_drawing.h"
 #include "rules/piece_lookups.h"
+#include "tests/support/recording_presentation.h"
 #include "tests/world/world_fixture.h"
 
 using world_testing::WorldTest;
@@ -131,15 +131,15 @@ TEST(MobilisationNotice, TitleTextAndWidth) {
 }
 
 TEST_F(LookupTest, MobiliseAtWakesTheHiddenUnitOnTop) {
-    std::vector<MobilisationNotice> shown;
-    game.showMobilisation = [&](Game&, const MobilisationNotice& n) { shown.push_back(n); };
+    testing_support::RecordingPresentation show;
+    const std::vector<MobilisationNotice>& shown = show.mobilisations;
     galanor(224, 114, 0, 1, 1, 1); // already active on the hex
     TGalanor& waiting = galanor(224, 114, 0, 0, 1, 0);
     waiting.warriors = 300;
     galanor(224, 114, 1, 0, 1, 0); // hidden, but not on top
     galanor(280, 114, 0);
 
-    EXPECT_EQ(mobiliseAt(game, 224, 114), 0);
+    EXPECT_EQ(mobiliseAt(game, show, 224, 114), 0);
     EXPECT_EQ(game.galanors[1].visible, 1);
     EXPECT_EQ(game.galanors[1].mobilised, 1);
     EXPECT_EQ(game.galanors[1].mobilisedThisTurn, 1);
@@ -147,66 +147,22 @@ TEST_F(LookupTest, MobiliseAtWakesTheHiddenUnitOnTop) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Unit1 of Imryth mobilised");
     EXPECT_EQ(shown[0].text, "300 warriors");
+    EXPECT_EQ(show.sounds, std::vector<SoundCue>{SoundCue::Reinforcements});
     // currentUnit ends at the active visible unit on top.
     EXPECT_EQ(game.currentUnit, 0);
 
     // Nothing waiting: nothing shown, currentUnit still found.
-    EXPECT_EQ(mobiliseAt(game, 224, 114), 0);
+    EXPECT_EQ(mobiliseAt(game, show, 224, 114), 0);
     EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(show.sounds.size(), 1u);
     EXPECT_EQ(game.currentUnit, 0);
-    mobiliseAt(game, 280, 114);
+    mobiliseAt(game, show, 280, 114);
     EXPECT_EQ(game.currentUnit, 3); // a miss: the last unit of the list
 }
 
 TEST_F(LookupTest, MobiliseWorksWithoutAScreen) {
     galanor(0, 0, 0, 0, 1, 0);
-    mobiliseAt(game, 0, 0);
+    QuietPresentation quiet;
+    mobiliseAt(game, quiet, 0, 0);
     EXPECT_EQ(game.galanors[0].visible, 1);
-}
-
-TEST_F(LookupTest, DrawingDrawsOnlyTheTopOfEachStackAndTheSelectedUnitAgain) {
-    const auto callsFor = [&](auto draw) {
-        const std::uint64_t before = media->drawCalls();
-        draw();
-        return media->drawCalls() - before;
-    };
-    media->openGraphics(800, 600, 0, 60, 0);
-    const media::Image picture = media->loadImage("incbin::Imryth.png");
-    galanor(0, 0, 0);
-    galanor(56, 0, 1);        // below the top of its stack
-    galanor(112, 0, 0, 0);    // hidden
-    galanor(168, 0, 0, 1, 0); // dead
-    galanor(224, 0, 0);
-    for (TGalanor& unit : game.galanors)
-        unit.picture = picture;
-    EXPECT_EQ(callsFor([&] { drawAllGalanors(game, 0, 0); }), 2u);
-    game.galanors[4].active = 1;
-    EXPECT_EQ(callsFor([&] { drawAllGalanors(game, 0, 0); }), 3u);
-    game.galanors[1].active = 1; // not on top: never drawn
-    EXPECT_EQ(callsFor([&] { drawAllGalanors(game, 0, 0); }), 3u);
-
-    enemy(0, 0, 0);
-    enemy(0, 0, 1);
-    enemy(56, 0, 0, 1, 0);
-    EXPECT_EQ(callsFor([&] { drawAllShadowLords(game, 0, 0); }), 1u);
-
-    // Fortresses and rune rings are drawn whatever their state.
-    for (int i = 0; i < 3; ++i)
-        TFortress::Create(game).picture = picture;
-    EXPECT_EQ(callsFor([&] { drawAllFortresses(game, 0, 0); }), 3u);
-}
-
-TEST_F(LookupTest, ARuneRingDrawsItsOwnPicture) {
-    const auto callsFor = [&](auto draw) {
-        const std::uint64_t before = media->drawCalls();
-        draw();
-        return media->drawCalls() - before;
-    };
-    media->openGraphics(800, 600, 0, 60, 0);
-    TRuneRing& ring = TRuneRing::Create(game);
-    ring.TSLClass::picture = media->loadImage("incbin::sRuneRing.png");
-    EXPECT_EQ(callsFor([&] { drawAllRuneRings(game, 0, 0); }), 0u);
-    ring.picture = media->loadImage("incbin::gRuneRing.png");
-    const TSLClass& asPiece = ring;
-    EXPECT_EQ(callsFor([&] { asPiece.draw(*media, 0, 0); }), 1u);
 }

@@ -1,6 +1,8 @@
+#include "rules/battle.h"
 #include "rules/galanor.h"
 #include "rules/rune_ring.h"
 #include "rules/shadow_rizu.h"
+#include "tests/support/recording_presentation.h"
 #include "tests/world/world_fixture.h"
 
 #include <climits>
@@ -207,24 +209,30 @@ TEST_F(WorldTest, UnitDeadKeepsItsPlaceInTheList) {
     TGalanor& dying = game.galanors[1];
     dying.alive = dying.visible = dying.active = 1;
     dying.moves = 4;
-    dying.unitDead(*media);
+    testing_support::RecordingPresentation show;
+    dying.unitDead(show);
     EXPECT_EQ(game.galanors.size(), 3u);
     EXPECT_EQ(game.galanors[1].index, 1);
     EXPECT_EQ(dying.alive + dying.visible + dying.active + dying.moves, 0);
+    TShadowRizu& enemy = TShadowRizu::Create(game);
+    enemy.unitDead(show);
+    TSLClass plain;
+    plain.unitDead(show);
+    // Each side's death has its own sound; a plain piece makes none.
+    EXPECT_EQ(show.sounds,
+              (std::vector<SoundCue>{SoundCue::GalanorDeath, SoundCue::ShadowRizuDeath}));
 }
 
-TEST_F(WorldTest, CreationLoadsEachClassesPicturesAndSounds) {
+TEST_F(WorldTest, CreationAppendsAFreshRecordToItsClassList) {
+    TShadowRizu::Create(game);
     const TShadowRizu& enemy = TShadowRizu::Create(game);
-    EXPECT_EQ(enemy.picture.data(), pictureOf("incbin::shadowRizu.png"));
-    EXPECT_EQ(enemy.multipleUnits.data(), pictureOf("incbin::multiple-shadowLords.png"));
-    EXPECT_TRUE(enemy.movementSound);
-    EXPECT_TRUE(enemy.deadSound);
+    EXPECT_EQ(enemy.index, 1);
     const TGalanor& unit = TGalanor::Create(game);
-    EXPECT_EQ(unit.multipleUnits.data(), pictureOf("incbin::multiple-galanors.png"));
-    EXPECT_FALSE(unit.picture); // set by the scenario reader
+    EXPECT_EQ(unit.index, 0);
     EXPECT_EQ(unit.sight, 2);
     EXPECT_EQ(unit.sightAdjust, 0);
     const TRuneRing& ring = TRuneRing::Create(game);
-    EXPECT_TRUE(ring.takenOverSound);
     EXPECT_EQ(ring.region, "");
+    EXPECT_EQ(TFighting::Create(game).index, 0);
+    EXPECT_EQ(TFighting::Create(game).index, 1);
 }

@@ -1,3 +1,4 @@
+#include "app/player_commands.h"
 #include "rules/stacking.h"
 #include "tests/rules/movement_fixture.h"
 
@@ -74,11 +75,11 @@ TEST_F(StackTest, ShiftingMakesRoomOrClosesTheGap) {
 }
 
 TEST_F(StackTest, ClosingAGapLiftsOnlyTheUnitsBelowIt) {
-    closeStackGap(game, hexX, hexY, 0, 2, 1);
+    closeStackGap(game, hexX, hexY, 0, 2, Side::Galanor);
     EXPECT_EQ(galanorPlaces(), (std::vector<int>{0, 0, 2, 1, 1, 1})); // unit 2 excepted
-    closeStackGap(game, hexX, hexY, 1, -1, 0);
+    closeStackGap(game, hexX, hexY, 1, -1, Side::ShadowLords);
     EXPECT_EQ(shadowRizuPlaces(), (std::vector<int>{0, 1, 1, 1, 1, 1}));
-    closeStackGap(game, hexX, hexY, 0, -1, 7); // any side but 1 is the ShadowRizu side
+    closeStackGap(game, hexX, hexY, 0, -1, Side::ShadowLords);
     EXPECT_EQ(shadowRizuPlaces(), (std::vector<int>{0, 0, 0, 1, 1, 1}));
     EXPECT_EQ(galanorPlaces(), (std::vector<int>{0, 0, 2, 1, 1, 1}));
 }

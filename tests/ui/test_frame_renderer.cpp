@@ -17,7 +17,7 @@ TShadowRizu& placeEnemy(Game& game, int x, int y) {
 
 TGalanor& placeGalanor(Game& game, int x, int y) {
     TGalanor& unit = TGalanor::Create(game);
-    unit.picture = game.media.loadImage("incbin::Imryth.png");
+    unit.tribe = "Imryth";
     unit.x = x;
     unit.y = y;
     unit.alive = unit.visible = 1;
@@ -39,7 +39,7 @@ int firstDifferingColumn(const std::vector<std::uint32_t>& a, const std::vector<
 
 TEST(FrameRenderer, TopBarIsDrawnAtThreeQuartersOpacity) {
     Screen screen;
-    drawFrame(screen.game(), 1, 0, 0);
+    drawFrame(screen.game(), {});
     // Left of the title lines, where no text or control lies over the bar.
     const media::Image& hud = screen.game().gameText.hud;
     for (const Point p : {Point{100, 10}, Point{200, 40}}) {
@@ -54,7 +54,7 @@ TEST(FrameRenderer, InformationBoxSitsOnTheScreenCentre) {
     for (const Case c : {Case{800, 600, 200, 263}, Case{1024, 768, 312, 347}}) {
         SCOPED_TRACE(c.xRes);
         Screen screen(c.xRes, c.yRes);
-        drawFrame(screen.game(), 1, 1, 0);
+        drawFrame(screen.game(), {.infoBox = true});
         const media::Image& box = screen.game().gameText.infoBox;
         EXPECT_RGB_NEAR(screen.at(c.left + 5, c.top + 5), overBlack(imagePixel(box, 5, 5), 0.95f),
                         2);
@@ -62,7 +62,7 @@ TEST(FrameRenderer, InformationBoxSitsOnTheScreenCentre) {
                         overBlack(imagePixel(box, 200, 80), 0.95f), 2);
         // Nothing of the box one pixel outside its corner.
         EXPECT_RGB_NEAR(screen.at(c.left - 1, c.top + 5), (Rgba{0, 0, 0, 255}), 0);
-        drawFrame(screen.game(), 1, 0, 0);
+        drawFrame(screen.game(), {});
         EXPECT_RGB_NEAR(screen.at(c.left + 5, c.top + 5), (Rgba{0, 0, 0, 255}), 0);
     }
 }
@@ -98,11 +98,11 @@ TEST(FrameRenderer, MoveArrowsShowAtTheirOwnOpacityAndOffset) {
         const int sy = cursor.y + cursor.yOffset + c.dy + p->y;
 
         cursor.*c.highlight = 0.3f;
-        drawFrame(screen.game(), 1, 0, 0);
+        drawFrame(screen.game(), {});
         EXPECT_RGB_NEAR(screen.at(sx, sy), overBlack(imagePixel(arrow, p->x, p->y), 0.3f), 2);
 
         cursor.*c.highlight = 0.0f;
-        drawFrame(screen.game(), 1, 0, 0);
+        drawFrame(screen.game(), {});
         EXPECT_RGB_NEAR(screen.at(sx, sy), (Rgba{0, 0, 0, 255}), 0);
     }
 }
@@ -121,11 +121,11 @@ TEST(FrameRenderer, EnemyOutOfSightIsNotDrawnNorItsStackOrShield) {
     ASSERT_NE(tile, nullptr);
 
     const auto framesWithAndWithoutEnemies = [&] {
-        drawFrame(game, 1, 0, 0);
+        drawFrame(game, {});
         const auto with = screen.frame();
         for (TShadowRizu& unit : game.shadowRizus)
             unit.alive = 0;
-        drawFrame(game, 1, 0, 0);
+        drawFrame(game, {});
         const auto without = screen.frame();
         for (TShadowRizu& unit : game.shadowRizus)
             unit.alive = 1;
@@ -143,14 +143,15 @@ TEST(FrameRenderer, GalanorUnitsAreDrawnWhateverTheSightOfTheirTile) {
     Game& game = screen.game();
     game.selector.picture = media::Image{};
     const TGalanor& unit = placeGalanor(game, 280, 228);
-    const auto p = opaquePixel(unit.picture);
+    const media::Image picture = game.mapPictures.unit(unit, game.gameSetup);
+    const auto p = opaquePixel(picture);
     ASSERT_TRUE(p);
     for (int canBeSeen : {1, 0}) {
         SCOPED_TRACE(canBeSeen);
         game.mapTiles.findAt(280, 228)->canBeSeen = canBeSeen;
-        drawFrame(game, 1, 0, 0);
+        drawFrame(game, {});
         EXPECT_RGB_NEAR(screen.at(280 + p->x, 228 + 70 + p->y),
-                        overBlack(imagePixel(unit.picture, p->x, p->y), 1.0f), 2);
+                        overBlack(imagePixel(picture, p->x, p->y), 1.0f), 2);
     }
 }
 
@@ -186,7 +187,7 @@ TEST(FrameRenderer, DrawnTilesMarkTheViewWithOneTileOfMargin) {
 TEST(FrameRenderer, OverviewShowsTheViewAsAVeiledRectangleWithABlackBorder) {
     Screen screen(800, 600, true);
     Game& game = screen.game();
-    drawFrame(game, 1, 0, 0);
+    drawFrame(game, {});
     const TMap& low = game.miniMapTiles(game.viewLow.x, game.viewLow.y);
     const TMap& high = game.miniMapTiles(game.viewHigh.x, game.viewHigh.y);
     const int right = high.x + 4;
@@ -198,14 +199,14 @@ TEST(FrameRenderer, OverviewShowsTheViewAsAVeiledRectangleWithABlackBorder) {
     }
     // Inside: the overview tile under a white veil at 0.35.
     const TMap& inner = game.miniMapTiles(game.viewLow.x + 2, game.viewLow.y + 2);
-    const Rgba tile = imagePixel(inner.picture, 1, 1);
+    const Rgba tile = imagePixel(game.mapPictures.overviewCell(inner), 1, 1);
     const auto veiled = [](int c) { return static_cast<int>(c * 0.65f + 255 * 0.35f + 0.5f); };
     EXPECT_RGB_NEAR(screen.at(inner.x + 1, inner.y + 1),
                     (Rgba{veiled(tile.r), veiled(tile.g), veiled(tile.b), 255}), 2);
     // Just outside the border the tile shows plainly.
     const TMap& outside = game.miniMapTiles(game.viewHigh.x + 2, game.viewLow.y + 2);
     EXPECT_RGB_NEAR(screen.at(outside.x + 1, outside.y + 1),
-                    overBlack(imagePixel(outside.picture, 1, 1), 1.0f), 2);
+                    overBlack(imagePixel(game.mapPictures.overviewCell(outside), 1, 1), 1.0f), 2);
 }
 
 TEST(FrameRenderer, OverviewTilesCopyTheSightFlagsOfTheMap) {
@@ -213,20 +214,22 @@ TEST(FrameRenderer, OverviewTilesCopyTheSightFlagsOfTheMap) {
     Game& game = screen.game();
     game.mapTiles(3, 4).canBeSeen = 0;
     game.mapTiles(3, 4).visited = 1;
-    drawFrame(game, 0, 0, 0);
+    drawFrame(game, {.present = false});
     EXPECT_EQ(game.miniMapTiles(3, 4).canBeSeen, 0);
     EXPECT_EQ(game.miniMapTiles(3, 4).visited, 1);
     EXPECT_EQ(game.miniMapTiles(4, 4).canBeSeen, 1);
 }
 
-TEST(FrameRenderer, BeginnerLevelNeverRecomputesSight) {
+TEST(FrameRenderer, DrawingLeavesSightAsTheRulesLeftIt) {
     Screen screen(800, 600, true, media::Raster::Discard);
     Game& game = screen.game();
-    // Nothing of ours on the map: above Beginner level nothing would be in sight.
-    drawFrame(game, 0, 0, 0);
-    EXPECT_EQ(game.mapTiles(10, 10).canBeSeen, 1);
+    // Nothing of ours on the map: above Beginner level nothing is in sight
+    // once the rules work it out, but a frame never does.
     game.gameSetup.level = 2;
-    drawFrame(game, 0, 0, 0);
+    drawFrame(game, {.present = false});
+    EXPECT_EQ(game.mapTiles(10, 10).canBeSeen, 1);
+    refreshVisibility(game);
+    drawFrame(game, {.present = false});
     EXPECT_EQ(game.mapTiles(10, 10).canBeSeen, 0);
 }
 
@@ -256,10 +259,10 @@ TEST(TitleLines, ScenarioTitleStartsWhereItsCentringPutsIt) {
     Screen screen;
     Game& game = screen.game();
     game.gameSetup.scenario = 1;
-    drawFrame(game, 1, 0, 0);
+    drawFrame(game, {});
     const auto titled = screen.frame();
     game.gameSetup.scenario = 2; // no title
-    drawFrame(game, 1, 0, 0);
+    drawFrame(game, {});
     const int first = firstDifferingColumn(titled, screen.frame(), 800, 18, 34);
     // The outline starts one pixel left of x = 315; the first glyph may have
     // a small side bearing.
@@ -271,14 +274,14 @@ TEST(ShowMessage, ClearDecidesWhetherTheLinesStayInTheBox) {
     Screen screen(800, 600, false, media::Raster::Discard);
     Game& game = screen.game();
     const std::uint32_t before = screen.media().millisecs();
-    showMessage(game, "First line", "Second", 10, 6, 750, 1, 0, 0);
+    showMessage(game, {"First line", "Second", 10, 6}, 750, {.clearAfter = false});
     EXPECT_GE(screen.media().millisecs() - before, 750u);
     EXPECT_EQ(game.gameText.infoBoxTxt, "First line");
     EXPECT_EQ(game.gameText.infoBoxTxt2, "Second");
     EXPECT_EQ(game.gameText.infoBoxTxtLength, 10);
     EXPECT_EQ(game.gameText.infoBoxTxt2Length, 6);
 
-    showMessage(game, "Gone", "Too", 4, 3, 0, 1, 0, 1);
+    showMessage(game, {"Gone", "Too", 4, 3}, 0, {});
     EXPECT_EQ(game.gameText.infoBoxTxt, "");
     EXPECT_EQ(game.gameText.infoBoxTxt2, "");
     EXPECT_EQ(game.gameText.infoBoxTxtLength, 0);
@@ -288,9 +291,9 @@ TEST(ShowMessage, ClearDecidesWhetherTheLinesStayInTheBox) {
 TEST(ShowMessage, PresentsOnlyWhenAskedTo) {
     Screen screen(800, 600, false, media::Raster::Discard);
     const auto frames = screen.media().framesPresented();
-    showMessage(screen.game(), "a", "", 1, 0, 0, 0, 0, 1);
+    showMessage(screen.game(), {"a", "", 1, 0}, 0, {.present = false});
     EXPECT_EQ(screen.media().framesPresented(), frames);
-    showMessage(screen.game(), "a", "", 1, 0, 0, 1, 0, 1);
+    showMessage(screen.game(), {"a", "", 1, 0}, 0, {});
     EXPECT_EQ(screen.media().framesPresented(), frames + 1);
 }
 
@@ -305,19 +308,19 @@ TEST(Battles, MarkersAreDrawnOnTheirHexesUntilDestroyed) {
     second.x = 392;
     second.y = 228;
     EXPECT_EQ(game.battles[1].index, 1);
-    const media::Image marker = game.battles[0].picture;
+    const media::Image marker = game.mapPictures.battleMarker(game.gameSetup);
     const auto p = opaquePixel(marker);
     ASSERT_TRUE(p);
     const auto markerAt = [&](int x, int y) {
         return screen.at(x + p->x, y + 70 + p->y).r != 0 ||
                screen.at(x + p->x, y + 70 + p->y).g != 0;
     };
-    drawFrame(game, 1, 0, 0);
+    drawFrame(game, {});
     EXPECT_TRUE(markerAt(280, 228));
     EXPECT_TRUE(markerAt(392, 228));
     TFighting::destroy(game, 0);
     ASSERT_EQ(game.battles.size(), 1u);
-    drawFrame(game, 1, 0, 0);
+    drawFrame(game, {});
     EXPECT_FALSE(markerAt(280, 228));
     EXPECT_TRUE(markerAt(392, 228));
     TFighting::destroyAll(game);

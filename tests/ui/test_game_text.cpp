@@ -1,6 +1,9 @@
+#include "rules/piece_lookups.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/prompt_buttons.h"
+#include "ui/sound_bank.h"
 #include "ui/story_panels.h"
+#include "world/terrain_description.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +37,7 @@ Box differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint
 TEST(GameText, InfoLinesStartLeftOfTheCentreByTheirLength) {
     Screen screen;
     Game& game = screen.game();
-    drawFrame(game, 1, 1, 0);
+    drawFrame(game, {.infoBox = true});
     const auto blank = screen.frame();
     struct Case {
         int length;
@@ -44,7 +47,7 @@ TEST(GameText, InfoLinesStartLeftOfTheCentreByTheirLength) {
         SCOPED_TRACE(c.length);
         game.gameText.infoBoxTxt = "WWWWWWWWWW";
         game.gameText.infoBoxTxtLength = c.length;
-        drawFrame(game, 1, 1, 0);
+        drawFrame(game, {.infoBox = true});
         const Box box = differences(blank, screen.frame(), 800);
         ASSERT_FALSE(box.empty());
         // The outline reaches one pixel left of the line's start at
@@ -57,7 +60,7 @@ TEST(GameText, InfoLinesStartLeftOfTheCentreByTheirLength) {
     game.gameText.infoBoxTxt.clear();
     game.gameText.infoBoxTxt2 = "WWWW";
     game.gameText.infoBoxTxt2Length = 4;
-    drawFrame(game, 1, 1, 0);
+    drawFrame(game, {.infoBox = true});
     const Box second = differences(blank, screen.frame(), 800);
     EXPECT_GE(second.left, 400 - 14 - 1);
     EXPECT_LE(second.left, 400 - 14 + 2);
@@ -76,12 +79,12 @@ TEST(GameText, HudLinesSitInTheTopLeftCornerWithTheStatusWordRightOfTheFifth) {
                           {&TGameText::txt4, 218, 50}};
     Screen screen;
     Game& game = screen.game();
-    drawFrame(game, 1, 0, 0);
+    drawFrame(game, {});
     const auto blank = screen.frame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x * 1000 + c.y);
         game.gameText.*c.line = "HHHH";
-        drawFrame(game, 1, 0, 0);
+        drawFrame(game, {});
         const Box box = differences(blank, screen.frame(), 800);
         game.gameText.*c.line = "";
         ASSERT_FALSE(box.empty());
@@ -111,10 +114,10 @@ TEST(PromptButtons, CoverExactlyTheClickAreasAndTheirLabelsFit) {
         Screen screen;
         Game& game = screen.game();
         game.promptButtons = prompt;
-        drawFrame(game, 1, 0, 0);
+        drawFrame(game, {});
         const auto shown = screen.frame();
         game.promptButtons = PromptButtons::none;
-        drawFrame(game, 1, 0, 0);
+        drawFrame(game, {});
         const auto hidden = screen.frame();
         const auto differs = [&](int x, int y) {
             const std::size_t i = static_cast<std::size_t>(y * 800 + x);
@@ -176,7 +179,7 @@ TEST(StoryPanels, ResultWordFadesInByItsStepThenStaysAtExactlyOne) {
         float previous = setup.alphaValue;
         int frames = 0;
         while (setup.alphaValue < 1.0f && frames < 100) {
-            drawFrame(game, 0, 0, 0);
+            drawFrame(game, {.present = false});
             EXPECT_NEAR(setup.alphaValue - previous, c.step, 1e-5f);
             previous = setup.alphaValue;
             ++frames;
@@ -184,9 +187,9 @@ TEST(StoryPanels, ResultWordFadesInByItsStepThenStaysAtExactlyOne) {
         EXPECT_NEAR(frames, static_cast<int>(1.0f / c.step + 0.5f), 1);
         // The first frame that finds the fade done shows the speech and pins
         // the value to exactly 1.
-        drawFrame(game, 0, 0, 0);
+        drawFrame(game, {.present = false});
         EXPECT_EQ(setup.alphaValue, 1.0f);
-        drawFrame(game, 0, 0, 0);
+        drawFrame(game, {.present = false});
         EXPECT_EQ(setup.alphaValue, 1.0f);
     }
 }
@@ -197,10 +200,10 @@ TEST(StoryPanels, IntroductionAndVictoryBothShowWithVictoryOnTop) {
     game.gameSetup.alphaValue = 1.0f;
     game.gameSetup.introductionPrt1 = 1;
     game.gameSetup.showGLVictory = 1;
-    drawFrame(game, 1, 0, 0);
+    drawFrame(game, {});
     // The victory portrait at 0.85 over the introduction's at 0.85.
-    const Rgba under = overBlack(imagePixel(game.gameSetup.photo2, 20, 20), 0.85f);
-    const Rgba over = imagePixel(game.gameSetup.photo9, 20, 20);
+    const Rgba under = overBlack(imagePixel(game.pictures.photo2, 20, 20), 0.85f);
+    const Rgba over = imagePixel(game.pictures.photo9, 20, 20);
     const float a = static_cast<float>(over.a) / 255.0f * 0.85f;
     const auto mix = [a](int top, int bottom) {
         return static_cast<int>(static_cast<float>(top) * a +
@@ -216,8 +219,8 @@ TEST(StoryPanels, PortraitIsDrawnAtItsPlaceAtPictureOpacity) {
         Screen screen(size.x, size.y);
         Game& game = screen.game();
         game.gameSetup.introductionPrt1 = 1;
-        drawFrame(game, 1, 0, 0);
-        const media::Image& portrait = game.gameSetup.photo2;
+        drawFrame(game, {});
+        const media::Image& portrait = game.pictures.photo2;
         const int left = size.x / 2 - 250;
         const int top = size.y / 2 - 100;
         EXPECT_RGB_NEAR(screen.at(left + 20, top + 20),
@@ -229,12 +232,45 @@ TEST(GameHooks, TerrainDescriptionFillsTheFirstTwoHudLines) {
     Screen screen(800, 600, true, media::Raster::Discard);
     Game& game = screen.game();
     game.gameText.txt4 = "stale";
-    describeTerrain(game, 112, 114, 0, 0);
+    describeTerrain(game, game.screen, 112, 114, 0, 0);
     const TerrainDescription expected = terrainDescription(game, 112, 114);
     EXPECT_FALSE(expected.txt1.empty());
     EXPECT_EQ(game.gameText.txt1, expected.txt1);
     EXPECT_EQ(game.gameText.txt2, expected.txt2);
     EXPECT_EQ(game.gameText.txt4, "");
+}
+
+TEST(GameHooks, MoveArrowsShowAtAThirdOpacityWhereTheUnitCanStep) {
+    Screen screen(800, 600, false, media::Raster::Discard);
+    Game& game = screen.game();
+    game.screen.showMoveArrows({.left = true, .upRight = true, .downRight = true});
+    const TSelector& cursor = game.selector;
+    EXPECT_FLOAT_EQ(cursor.arrowLeftHighlight, 0.3f);
+    EXPECT_FLOAT_EQ(cursor.arrowRightHighlight, 0.0f);
+    EXPECT_FLOAT_EQ(cursor.arrowUpLeftHighlight, 0.0f);
+    EXPECT_FLOAT_EQ(cursor.arrowUpRightHighlight, 0.3f);
+    EXPECT_FLOAT_EQ(cursor.arrowDownLeftHighlight, 0.0f);
+    EXPECT_FLOAT_EQ(cursor.arrowDownRightHighlight, 0.3f);
+    game.screen.showMoveArrows({});
+    EXPECT_FLOAT_EQ(cursor.arrowLeftHighlight + cursor.arrowUpRightHighlight +
+                        cursor.arrowDownRightHighlight,
+                    0.0f);
+}
+
+TEST(GameHooks, EverySoundCueHasItsOwnRecording) {
+    Screen screen(800, 600, false, media::Raster::Discard);
+    const SoundBank bank = SoundBank::Load(screen.media());
+    const SoundCue cues[] = {
+        SoundCue::GalanorMovement, SoundCue::ShadowRizuMovement, SoundCue::GalanorDeath,
+        SoundCue::ShadowRizuDeath, SoundCue::PlaceTakenOver,     SoundCue::Reinforcements,
+        SoundCue::BattleEngaged,   SoundCue::SorcerySummoned,    SoundCue::Fighting};
+    for (SoundCue cue : cues) {
+        EXPECT_TRUE(bank.sound(cue)) << static_cast<int>(cue);
+    }
+    EXPECT_EQ(bank.sound(SoundCue::Reinforcements).data(),
+              screen.media().loadSound("incbin::reinforcements.ogg").data());
+    EXPECT_NE(bank.sound(SoundCue::GalanorDeath).data(),
+              bank.sound(SoundCue::ShadowRizuDeath).data());
 }
 
 TEST(GameHooks, MobilisationIsAnnouncedInTheBoxForTwoAndAHalfSeconds) {
@@ -250,7 +286,7 @@ TEST(GameHooks, MobilisationIsAnnouncedInTheBoxForTwoAndAHalfSeconds) {
     hidden.riders = 40;
     game.selector.arrowLeftHighlight = 0.3f;
     const std::uint32_t before = screen.media().millisecs();
-    mobiliseAt(game, 112, 114);
+    mobiliseAt(game, game.screen, 112, 114);
     EXPECT_GE(screen.media().millisecs() - before, 2500u);
     EXPECT_EQ(game.selector.arrowLeftHighlight, 0.0f);
     EXPECT_EQ(hidden.visible, 1);

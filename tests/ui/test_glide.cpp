@@ -17,7 +17,7 @@ struct GlideTest : MapTest {
         game.selector.x = fromX;
         game.selector.y = fromY;
         const auto before = media->framesPresented();
-        glideCursorTo(game, tx, ty, 0, 0, 0);
+        glideCursorTo(game, {tx, ty}, {});
         return static_cast<int>(media->framesPresented() - before) - 1;
     }
 
@@ -65,21 +65,21 @@ TEST_F(GlideTest, AGlideThatCannotArriveGivesUp) {
     game.selector.x = 56;
     game.selector.y = 0;
     const std::uint32_t before = media->millisecs();
-    glideCursorTo(game, 56, 100, -1, 0, 1000);
+    glideCursorTo(game, {56, 100}, {.frames = GlideFrames::None, .stepDelayMs = 1000});
     const std::uint32_t waited = media->millisecs() - before;
     EXPECT_GE(waited, 46000u);
     EXPECT_LT(waited, 47000u);
 }
 
 TEST_F(GlideTest, EachStepShowsAFrameOnlyInTheFrameModes) {
-    for (int frameMode : {0, 1, -1, 2}) {
+    for (GlideFrames frames : {GlideFrames::Map, GlideFrames::MapWithInfoBox, GlideFrames::None}) {
         game.selector.x = 56;
         game.selector.y = 0;
         const auto before = media->framesPresented();
-        glideCursorTo(game, 280, 0, frameMode, 0, 0);
+        glideCursorTo(game, {280, 0}, {.frames = frames});
         // Plus one: the cleared HUD lines are presented at the end.
-        const auto expected = frameMode == 0 || frameMode == 1 ? 5u : 1u;
-        EXPECT_EQ(media->framesPresented() - before, expected) << frameMode;
+        const auto expected = frames == GlideFrames::None ? 1u : 5u;
+        EXPECT_EQ(media->framesPresented() - before, expected) << static_cast<int>(frames);
     }
 }
 
@@ -90,17 +90,16 @@ TEST_F(GlideTest, OnArrivalThePanelShowsTheUnitOrTheLinesClear) {
     other.name = "Yarthros";
     game.currentUnit = 0;
     struct Case {
-        int panelMode;
+        GlidePanel panel;
         const char* txt1;
     };
-    const Case cases[] = {{1, "Leader: Olphid of Imryth"},   // the current unit
-                          {2, "Leader: Yarthros of Imryth"}, // whoever stands there
-                          {0, ""},
-                          {3, ""}};
+    const Case cases[] = {{GlidePanel::CurrentUnit, "Leader: Olphid of Imryth"},
+                          {GlidePanel::TargetHex, "Leader: Yarthros of Imryth"},
+                          {GlidePanel::Cleared, ""}};
     for (const Case& c : cases) {
         game.gameText.txt1 = "old line";
-        glideCursorTo(game, 840, 798, -1, c.panelMode, 0);
-        EXPECT_EQ(game.gameText.txt1, c.txt1) << c.panelMode;
+        glideCursorTo(game, {840, 798}, {.frames = GlideFrames::None, .panel = c.panel});
+        EXPECT_EQ(game.gameText.txt1, c.txt1) << static_cast<int>(c.panel);
     }
 }
 

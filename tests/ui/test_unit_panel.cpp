@@ -71,7 +71,7 @@ TEST(UnitPanel, OwnUnitLines) {
         unit.sorcery = 3;
         unit.fatigue = 2;
         unit.experience = 1;
-        showUnitPanel(game, 112, 114, 0, 0, 1);
+        showUnitPanel(game, 112, 114);
         const Panel p = linesOf(game);
         EXPECT_EQ(p.txt1, "Leader: Olphid of Imryth");
         EXPECT_EQ(p.txt2, c.army);
@@ -88,12 +88,12 @@ TEST(UnitPanel, StackCountOnlyWhenAskedAndShared) {
     ownUnit(game, 112, 114);
     ownUnit(game, 112, 114).z = 1;
     ownUnit(game, 112, 114).z = 2;
-    showUnitPanel(game, 112, 114, 0, 0, 1);
+    showUnitPanel(game, 112, 114);
     EXPECT_EQ(game.gameText.txt5, "Units in Stack: 3");
-    showUnitPanel(game, 112, 114, 0, 0, 0);
+    showUnitPanel(game, 112, 114, {.stackCount = false});
     EXPECT_EQ(game.gameText.txt5, "");
     // The unit on stack place 1 when the panel asks for that place.
-    showUnitPanel(game, 112, 114, 1, 0, 1);
+    showUnitPanel(game, 112, 114, {.stackPlace = 1});
     EXPECT_EQ(game.currentUnit, 1);
 }
 
@@ -103,7 +103,7 @@ TEST(UnitPanel, CurrentUnitIsShownWithoutALookup) {
     ownUnit(game, 112, 114).name = "Yarthros";
     game.currentUnit = 0;
     // The position is only used for the stack count.
-    showUnitPanel(game, 0, 0, 0, 1, 1);
+    showUnitPanel(game, 0, 0, {.currentUnit = true});
     EXPECT_EQ(game.gameText.txt1, "Leader: Yarthros of Imryth");
 }
 
@@ -112,11 +112,11 @@ TEST(UnitPanel, EmptyHexLeavesEveryLineEmpty) {
     Game& game = screen.game();
     game.gameText.txt1 = "stale";
     game.gameText.txt4 = "stale";
-    showUnitPanel(game, 112, 114, 0, 0, 1);
+    showUnitPanel(game, 112, 114);
     const Panel p = linesOf(game);
     EXPECT_EQ(p.txt1 + p.txt2 + p.txt3 + p.txt4 + p.txt5, "");
     // Even with no unit to show as the current one.
-    showUnitPanel(game, 112, 114, 0, 1, 1);
+    showUnitPanel(game, 112, 114, {.currentUnit = true});
     EXPECT_EQ(game.gameText.txt1, "");
 }
 
@@ -143,7 +143,7 @@ TEST(UnitPanel, EnemySizeShowsOnlyAfterBattleOrBesideOurArmy) {
         enemy.foughtGalanors = c.fought;
         enemyUnit(game, 112, 114).z = 1;
         if (c.galanorX >= 0) ownUnit(game, c.galanorX, c.galanorY);
-        showUnitPanel(game, 112, 114, 0, 0, 1);
+        showUnitPanel(game, 112, 114);
         const Panel p = linesOf(game);
         EXPECT_EQ(p.txt1, "Legion of the Wolf");
         EXPECT_EQ(p.txt2, c.sizeShown ? "Army: 300 Warriors 50 Riders" : "");
@@ -159,7 +159,7 @@ TEST(UnitPanel, DeadOrHiddenGalanorArmiesDoNotRevealAnEnemy) {
     enemyUnit(game, 112, 114);
     ownUnit(game, 168, 114).alive = 0;
     ownUnit(game, 168, 114).visible = 0;
-    showUnitPanel(game, 112, 114, 0, 0, 1);
+    showUnitPanel(game, 112, 114);
     EXPECT_EQ(game.gameText.txt2, "");
 }
 
@@ -168,7 +168,7 @@ TEST(UnitPanel, EnemyOutOfSightIsNotDescribed) {
     Game& game = screen.game();
     enemyUnit(game, 112, 114).foughtGalanors = 1;
     game.mapTiles.findAt(112, 114)->canBeSeen = 0;
-    showUnitPanel(game, 112, 114, 0, 0, 1);
+    showUnitPanel(game, 112, 114);
     EXPECT_EQ(game.gameText.txt1, "");
 }
 
@@ -193,7 +193,7 @@ TEST(Garrison, ListsTheFortressTroopsAndThePrompt) {
         fortress.riders = c.riders;
         game.currentFortress = fortress.index;
         game.gameText.txt3 = "stale";
-        showGarrison(game, c.withPrompt, "0:Return  1:Recruit  2:Station");
+        showGarrison(game, c.withPrompt == 1 ? "0:Return  1:Recruit  2:Station" : "");
         EXPECT_EQ(game.gameText.txt1, "Garrison");
         EXPECT_EQ(game.gameText.txt2, c.troops);
         EXPECT_EQ(game.gameText.txt3, "");

@@ -36,8 +36,8 @@ const TerrainCase terrainCases[] = {
 
 std::string withVariant(std::string name, int variant) {
     const auto mark = name.find('#');
-    if (mark != std::string::npos) name.replace(mark, 1, std::to_string(variant));
-    return "incbin::" + name;
+    if (mark == std::string::npos) return "incbin::" + name;
+    return "incbin::" + name.substr(0, mark) + std::to_string(variant) + name.substr(mark + 1);
 }
 
 struct MapReaderTest : WorldTest {
@@ -61,11 +61,11 @@ TEST_F(MapReaderTest, EachLetterGetsItsPicturesAndHeightInBothTileSets) {
             std::set<const media::ImageData*> seen;
             for (int column = 0; column < 30; ++column) {
                 const TMap& tile = game.mapTiles(column, 5);
-                ASSERT_NE(tile.picture.data(), nullptr);
-                seen.insert(tile.picture.data());
+                ASSERT_NE(game.mapPictures.tile(tile, game.gameSetup).data(), nullptr);
+                seen.insert(game.mapPictures.tile(tile, game.gameSetup).data());
                 EXPECT_EQ(tile.height, c.height);
                 EXPECT_EQ(tile.terrainType, std::string(1, c.letter));
-                EXPECT_EQ(game.miniMapTiles(column, 5).picture.data(),
+                EXPECT_EQ(game.mapPictures.overviewCell(game.miniMapTiles(column, 5)).data(),
                           pictureOf("incbin::" + c.overview));
                 EXPECT_EQ(game.miniMapTiles(column, 5).height, 0);
             }
@@ -121,7 +121,8 @@ TEST_F(MapReaderTest, LongShortAndMissingLinesAndUnknownLetters) {
     terrain.resize(20);                         // rows 20..28 missing
     writeMaps(uniformRows('g'), uniformRows('s'));
     readMaps();
-    const media::ImageData* grassPicture = game.mapTiles(29, 1).picture.data();
+    const media::ImageData* grassPicture =
+        game.mapPictures.tile(game.mapTiles(29, 1), game.gameSetup).data();
 
     writeMaps(terrain, {"ivh"});
     readMaps();
@@ -130,9 +131,9 @@ TEST_F(MapReaderTest, LongShortAndMissingLinesAndUnknownLetters) {
     EXPECT_EQ(game.mapTiles(28, 1).terrainType, "h");
     EXPECT_EQ(game.mapTiles(28, 1).height, 1);
     // Letters without a table entry keep the tile's picture and height.
-    EXPECT_EQ(game.mapTiles(29, 1).picture.data(), grassPicture);
+    EXPECT_EQ(game.mapPictures.tile(game.mapTiles(29, 1), game.gameSetup).data(), grassPicture);
     EXPECT_EQ(game.mapTiles(29, 2).terrainType, "Z");
-    EXPECT_NE(game.mapTiles(29, 2).picture.data(), nullptr);
+    EXPECT_NE(game.mapPictures.tile(game.mapTiles(29, 2), game.gameSetup).data(), nullptr);
     EXPECT_EQ(game.mapTiles(5, 25).terrainType, "");
     EXPECT_EQ(game.mapTiles(0, 0).regionType, "i");
     EXPECT_EQ(game.mapTiles(2, 0).regionType, "h");

@@ -110,10 +110,9 @@ TEST_F(PieceReaderTest, CreatesEachClassOnceWithIndicesInOrder) {
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(game.runeRings[i].index, i);
     EXPECT_EQ(game.galanors[0].sight, 2);
-    EXPECT_TRUE(game.galanors[0].multipleUnits);
-    EXPECT_TRUE(game.galanors[0].deadSound);
-    EXPECT_EQ(game.shadowRizus[0].picture.data(), pictureOf("incbin::shadowRizu.png"));
-    EXPECT_TRUE(game.fortresses[0].takenOverSound);
+    EXPECT_TRUE(game.mapPictures.stackMarker(game.galanors[0]));
+    EXPECT_EQ(game.mapPictures.unit(game.shadowRizus[0], game.gameSetup).data(),
+              pictureOf("incbin::shadowRizu.png"));
 }
 
 TEST_F(PieceReaderTest, GalanorLineFillsEveryFieldInOrder) {
@@ -126,7 +125,8 @@ TEST_F(PieceReaderTest, GalanorLineFillsEveryFieldInOrder) {
     for (std::size_t k = 0; k < galanorIntegers.size(); ++k) {
         EXPECT_EQ(unit.*galanorIntegers[k], 100 + static_cast<int>(k) + 3) << "field " << k + 3;
     }
-    EXPECT_EQ(unit.picture.data(), pictureOf("incbin::Savantor.png"));
+    EXPECT_EQ(game.mapPictures.unit(unit, game.gameSetup).data(),
+              pictureOf("incbin::Savantor.png"));
     EXPECT_EQ(game.galanors[1].x, 207);
     EXPECT_EQ(game.galanors[2].tribe, ""); // no line for it: empty record
     EXPECT_EQ(game.galanors[2].alive, 0);
@@ -167,10 +167,12 @@ TEST_F(PieceReaderTest, ShadowRizuPictureFollowsTheTileSet) {
     dir.write("TWarden.unit", "a,b\r\n");
     game.gameSetup.oldTileSet = 1;
     readShadowRizuFile(game, "TWarden.unit", 0);
-    EXPECT_EQ(game.shadowRizus[0].picture.data(), pictureOf("incbin::shadowRizuOld.png"));
+    EXPECT_EQ(game.mapPictures.unit(game.shadowRizus[0], game.gameSetup).data(),
+              pictureOf("incbin::shadowRizuOld.png"));
     game.gameSetup.oldTileSet = 0;
     readShadowRizuFile(game, "TWarden.unit", 1);
-    EXPECT_EQ(game.shadowRizus[0].picture.data(), pictureOf("incbin::shadowRizu.png"));
+    EXPECT_EQ(game.mapPictures.unit(game.shadowRizus[0], game.gameSetup).data(),
+              pictureOf("incbin::shadowRizu.png"));
 }
 
 TEST_F(PieceReaderTest, FortressAndRuneRingPicturesFollowOwnerKindAndTileSet) {
@@ -195,10 +197,11 @@ TEST_F(PieceReaderTest, FortressAndRuneRingPicturesFollowOwnerKindAndTileSet) {
         dir.write("runeRing.unit", "Imryth,Stones,336,57," + owned + "\r\n");
         readFortressFile(game, "fortress.unit", 0);
         readRuneRingFile(game, "runeRing.unit", 0);
-        EXPECT_EQ(game.fortresses[0].picture.data(),
+        EXPECT_EQ(game.mapPictures.place(game.fortresses[0], game.gameSetup).data(),
                   pictureOf(std::string("incbin::") + c.fortress))
             << c.fortress;
-        EXPECT_EQ(game.runeRings[0].picture.data(), pictureOf(std::string("incbin::") + c.ring))
+        EXPECT_EQ(game.mapPictures.place(game.runeRings[0], game.gameSetup).data(),
+                  pictureOf(std::string("incbin::") + c.ring))
             << c.ring;
     }
     const TFortress& f = game.fortresses[0];
@@ -259,7 +262,8 @@ TEST_F(PieceReaderTest, ASecondReadOverwritesInPlaceAndKeepsUnreadFields) {
     EXPECT_EQ(unit->experience, 7);
     EXPECT_EQ(unit->sightAdjust, 2);
     EXPECT_EQ(unit->index, 0);
-    EXPECT_EQ(unit->picture.data(), pictureOf("incbin::Rovanium.png"));
+    EXPECT_EQ(game.mapPictures.unit(*unit, game.gameSetup).data(),
+              pictureOf("incbin::Rovanium.png"));
 }
 
 TEST_F(PieceReaderTest, AMissingFileChangesNoRecord) {

@@ -41,8 +41,8 @@ std::string withFields(const std::string& line,
     return joined(fields);
 }
 
-using Reader = int (*)(Game&, std::string_view, int);
-using Writer = bool (*)(Game&, std::string_view);
+using Reader = int (*)(GameModel&, std::string_view, int);
+using Writer = bool (*)(GameModel&, std::string_view);
 
 struct PieceFile {
     const char* shipped;

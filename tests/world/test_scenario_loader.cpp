@@ -56,7 +56,7 @@ struct ScenarioTest : WorldTest {
         game.gameSetup.scenario = 0;
         game.gameSetup.campaignMode = 1;
         game.gameSetup.level = 2;
-        game.applyHandicapHook = [this](Game&) { ++handicaps; };
+        game.applyHandicapHook = [this](GameModel&) { ++handicaps; };
     }
 
     void loadFirstScenario() {

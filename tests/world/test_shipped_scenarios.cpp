@@ -21,8 +21,9 @@ struct ShippedScenarioTest : WorldTest {
                 const TMap& tile = game.mapTiles(column, row);
                 ASSERT_NE(findTerrain(tile.terrainType), nullptr) << column << "," << row;
                 ASSERT_NE(findRegion(tile.regionType), nullptr) << column << "," << row;
-                ASSERT_TRUE(tile.picture) << column << "," << row;
-                ASSERT_TRUE(game.miniMapTiles(column, row).picture) << column << "," << row;
+                ASSERT_TRUE(game.mapPictures.tile(tile, game.gameSetup)) << column << "," << row;
+                ASSERT_TRUE(game.mapPictures.overviewCell(game.miniMapTiles(column, row)))
+                    << column << "," << row;
             }
         }
     }
@@ -31,7 +32,7 @@ struct ShippedScenarioTest : WorldTest {
     void expectArmiesOnTheMap() {
         for (const TGalanor& unit : game.galanors) {
             if (unit.alive != 1) continue;
-            EXPECT_TRUE(unit.picture) << unit.name;
+            EXPECT_TRUE(game.mapPictures.unit(unit, game.gameSetup)) << unit.name;
             EXPECT_NE(game.mapTiles.findAt(unit.x, unit.y), nullptr) << unit.name;
         }
         for (const TShadowRizu& unit : game.shadowRizus) {

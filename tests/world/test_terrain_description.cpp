@@ -1,3 +1,4 @@
+#include "tests/support/recording_presentation.h"
 #include "world/terrain_description.h"
 #include "world_fixture.h"
 
@@ -91,29 +92,30 @@ TEST_F(DescribeTest, UnexploredTilesAreUnknownAboveBeginner) {
 }
 
 TEST_F(DescribeTest, ReturnsTerrainAndRegionValues) {
+    QuietPresentation quiet;
     const std::pair<const char*, int> terrainValues[] = {
         {"m", 6}, {"o", 6}, {"s", 6}, {"w", 4}, {"i", 4}, {"g", 2}, {"h", 4}, {"d", 1},
         {"f", 2}, {"c", 5}, {"r", 2}, {"t", 2}, {"k", 4}, {"b", 1}, {"", 0},  {"M", 0}};
     for (const auto& [letter, value] : terrainValues) {
         const TPoint at = place(9, 9, letter, "v");
-        EXPECT_EQ(describeTerrain(game, at.x, at.y, 1, 1), value) << letter;
+        EXPECT_EQ(describeTerrain(game, quiet, at.x, at.y, 1, 1), value) << letter;
     }
     const std::pair<const char*, int> regionValues[] = {{"s", 1}, {"i", 2}, {"v", 3}, {"h", 4},
                                                         {"r", 5}, {"m", 6}, {"g", 0}, {"", 0}};
     for (const auto& [letter, value] : regionValues) {
         const TPoint at = place(9, 9, "g", letter);
-        EXPECT_EQ(describeTerrain(game, at.x, at.y, 0, 1), value) << letter;
+        EXPECT_EQ(describeTerrain(game, quiet, at.x, at.y, 0, 1), value) << letter;
     }
-    EXPECT_EQ(describeTerrain(game, -56, 0, 1, 0), 0);
-    EXPECT_EQ(describeTerrain(game, 0, 5000, 0, 1), 0);
+    EXPECT_EQ(describeTerrain(game, quiet, -56, 0, 1, 0), 0);
+    EXPECT_EQ(describeTerrain(game, quiet, 0, 5000, 0, 1), 0);
 }
 
 TEST_F(DescribeTest, TheDescriptionFormHandsTheLinesToTheHud) {
-    std::vector<TerrainDescription> shown;
-    game.showTerrainDescription = [&](Game&, const TerrainDescription& d) { shown.push_back(d); };
+    testing_support::RecordingPresentation show;
+    const std::vector<TerrainDescription>& shown = show.descriptions;
     const TPoint at = place(1, 1, "d", "m");
-    EXPECT_EQ(describeTerrain(game, at.x, at.y, 0, 0), 0);
-    EXPECT_EQ(describeTerrain(game, at.x, at.y, 1, 0), 1);
+    EXPECT_EQ(describeTerrain(game, show, at.x, at.y, 0, 0), 0);
+    EXPECT_EQ(describeTerrain(game, show, at.x, at.y, 1, 0), 1);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].txt1, "Terrain: Desert");
     EXPECT_EQ(shown[0].txt2, "   in Morgalion");

@@ -21,6 +21,10 @@ struct TransitionTest : WorldTest {
     }
     TMap& tile(int column, int row) { return game.mapTiles(column, row); }
     void build() { buildTransitions(game, "terrain.map"); }
+    // The strip the screen draws for `blend`.
+    const media::Image& strip(TileEdge edge, const EdgeBlend& blend) {
+        return game.mapPictures.strip(edge, blend);
+    }
     // One of the two variants of the overlay named.
     bool isOverlay(const media::Image& image, const std::string& stem) {
         return image && (image.data() == pictureOf("incbin::" + stem + "1.png") ||
@@ -45,16 +49,16 @@ TEST_F(TransitionTest, BlendsIntoEachDifferingNeighbourOnItsEdge) {
     set(6, 5, "w"); // lower right of (5, 4)
     set(8, 4, "s"); // upper right of (8, 5), an odd row
     build();
-    EXPECT_TRUE(isOverlay(tile(5, 4).transitionR, "trans-r-g-d"));
-    EXPECT_TRUE(isOverlay(tile(5, 4).transitionTR, "trans-tr-g-s"));
-    EXPECT_TRUE(isOverlay(tile(5, 4).transitionBR, "trans-br-g-w"));
+    EXPECT_TRUE(isOverlay(strip(TileEdge::Right, tile(5, 4).blendR), "trans-r-g-d"));
+    EXPECT_TRUE(isOverlay(strip(TileEdge::TopRight, tile(5, 4).blendTR), "trans-tr-g-s"));
+    EXPECT_TRUE(isOverlay(strip(TileEdge::BottomRight, tile(5, 4).blendBR), "trans-br-g-w"));
     EXPECT_EQ(tile(5, 4).tranRImage + tile(5, 4).tranTRImage + tile(5, 4).tranBRImage, 3);
     // On an odd row the upper neighbours are in the same column and one left.
-    EXPECT_TRUE(isOverlay(tile(8, 5).transitionTR, "trans-tr-g-s"));
+    EXPECT_TRUE(isOverlay(strip(TileEdge::TopRight, tile(8, 5).blendTR), "trans-tr-g-s"));
     EXPECT_EQ(tile(7, 5).tranTRImage, 0);
     // The forest tile: plains to its right and below, desert (no overlay) above.
-    EXPECT_TRUE(isOverlay(tile(6, 5).transitionR, "trans-r-w-g"));
-    EXPECT_TRUE(isOverlay(tile(6, 5).transitionBR, "trans-br-w-g"));
+    EXPECT_TRUE(isOverlay(strip(TileEdge::Right, tile(6, 5).blendR), "trans-r-w-g"));
+    EXPECT_TRUE(isOverlay(strip(TileEdge::BottomRight, tile(6, 5).blendBR), "trans-br-w-g"));
     EXPECT_EQ(tile(6, 5).tranTRImage, 0);
 }
 
@@ -78,7 +82,7 @@ TEST_F(TransitionTest, FoldedTerrainsBlendAsTheirKin) {
     fill("d");
     set(5, 4, "h");
     build();
-    EXPECT_TRUE(isOverlay(tile(5, 4).transitionR, "trans-r-g-d"));
+    EXPECT_TRUE(isOverlay(strip(TileEdge::Right, tile(5, 4).blendR), "trans-r-g-d"));
 }
 
 TEST_F(TransitionTest, PlacesAndBridgesTakeNoPart) {
@@ -118,7 +122,7 @@ TEST_F(TransitionTest, PairsWithoutAnOverlayShowNothing) {
         clearTransitions(game);
         build();
         EXPECT_EQ(tile(5, 4).tranRImage, 0) << pair[0] << pair[1];
-        EXPECT_FALSE(tile(5, 4).transitionR) << pair[0] << pair[1];
+        EXPECT_FALSE(strip(TileEdge::Right, tile(5, 4).blendR)) << pair[0] << pair[1];
     }
 }
 
@@ -146,7 +150,7 @@ TEST_F(TransitionTest, OverlaysStayUntilCleared) {
     EXPECT_EQ(tile(5, 4).tranRImage, 1);
     clearTransitions(game);
     EXPECT_EQ(overlaysOnMap(), 0);
-    EXPECT_FALSE(tile(5, 4).transitionR);
+    EXPECT_FALSE(strip(TileEdge::Right, tile(5, 4).blendR));
 }
 
 TEST_F(TransitionTest, AMissingTerrainFileBuildsNothing) {

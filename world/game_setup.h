@@ -1,10 +1,9 @@
 // The record of everything about the game in progress that is not a piece or
 // a tile: display geometry, difficulty, turn and phase counters, side names,
-// counts and losses, scenario flags, best scores, page flags, and the
-// pictures and sounds several screens share.
+// counts and losses, scenario flags, best scores and page flags. The pictures
+// and sounds several screens share belong to the screen (ui/setup_pictures.h).
 #pragma once
 
-#include "media/media.h"
 #include "world/hex_geometry.h"
 
 #include <string>
@@ -24,7 +23,6 @@ struct TGameSetup {
     int xIconSize = hexgrid::tileWidth;
     int yIconSize = hexgrid::rowHeight;
     int displayHex = 0;
-    media::Image hexOverlay;
 
     // Forces, difficulty, turns.
     int gUnits = 0;
@@ -49,28 +47,13 @@ struct TGameSetup {
     int totalSLWarriorLosses = 0;
     int totalSLRiderLosses = 0;
     int nextUnitMarker = 0;
-
-    // Shared sounds and images.
-    media::Sound reinforcementSound;
-    media::Sound glMovementSound;
-    media::Image notVisited, visited;
-    media::Image notVisitedMini, visitedMini;
-    media::Image aboutBackground;
-    media::Sound pageTurnSound;
     int missingStartupFiles = 0;
-    media::Image visitedRight, visitedLeft, visitedTLeft, visitedBLeft, visitedTRight,
-        visitedBRight;
 
     // Sides and scenario.
     std::string ourName;
     std::string enemyName;
     int scenario = 0;
     int campaignMode = 0;
-
-    // Pictures of the introduction and story pages.
-    media::Image photo1, photo2, photo3, photo4, photo5, photo6, photo7, photo8, photo9, photo10,
-        photo11, photo12;
-    media::Image okIntroButton;
 
     // Modal-page flags and scores.
     int introductionPrt1 = 0;
@@ -81,24 +64,6 @@ struct TGameSetup {
     int scenario1Score = 0;
     int scenario2Score = 0;
 
-    // Pictures of the story pages.
-    media::Image fortressShield, runeRingShield;
-    media::Image elfWarrior, elfRider, orcWarrior, orcRider, savantorRider, rovaniumRider,
-        rovaniumWarrior, heredachWarrior, morgalionWarrior, shadowRizuCommander;
-    media::Image shadowRizuShield, imrythShield, rovaniumShield, heredachShield, morgalionShield,
-        savantorShield;
-
-    // Loads the shared pictures and sounds; every other field keeps its
-    // default above.
-    static TGameSetup Create(media::Media& media);
-
     // Phase 6 goes on to phase 1 of the next turn; any other phase to the next.
     void nextPhase();
-
-    // The fog and grid overlays: drawn at map position plus view offset.
-    void drawHex(media::Media& media, int a, int b, int c, int d) const;
-    void drawNotVisited(media::Media& media, int a, int b, int c, int d) const;
-    void drawVisited(media::Media& media, int a, int b, int c, int d) const;
-    void drawNotVisitedMini(media::Media& media, int x, int y) const;
-    void drawVisitedMini(media::Media& media, int x, int y) const;
 };

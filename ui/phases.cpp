@@ -1,8 +1,8 @@
-#include "app/phases.h"
+#include "ui/phases.h"
 
-#include "app/game.h"
+#include "ui/game_screen.h"
 
-std::string phaseName(const Game& game, int phase) {
+std::string phaseName(const GameScreen& game, int phase) {
     const TGameSetup& setup = game.gameSetup;
     switch (phase) {
     case 1:
@@ -35,7 +35,7 @@ std::string difficultyName(int level) {
     }
 }
 
-void refreshStatusText(Game& game) {
+void refreshStatusText(GameScreen& game) {
     const TGameSetup& setup = game.gameSetup;
     TGameText& text = game.gameText;
     text.clearTxt(game.media);

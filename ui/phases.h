@@ -4,12 +4,12 @@
 
 #include <string>
 
-struct Game;
+struct GameScreen;
 
 // "<enemy> Movement", "<enemy> Combat", "Reinforcements", "<ours> Movement",
 // "<ours> Combat", "Options" for phases 1 to 6; empty for any other number.
-std::string phaseName(const Game& game, int phase);
+std::string phaseName(const GameScreen& game, int phase);
 // "Beginner", "Advanced", "Expert" for levels 1 to 3; empty otherwise.
 std::string difficultyName(int level);
 // Clears the HUD lines and writes whose phase it is and the turn and phase.
-void refreshStatusText(Game& game);
+void refreshStatusText(GameScreen& game);

@@ -1,10 +1,8 @@
-#include "app/game_setup.h"
+#include "ui/setup_pictures.h"
 
-TGameSetup TGameSetup::Create(media::Media& m) {
-    TGameSetup s;
+SetupPictures SetupPictures::Load(media::Media& m) {
+    SetupPictures s;
     s.hexOverlay = m.loadImage("incbin::hex.png");
-    s.reinforcementSound = m.loadSound("incbin::reinforcements.ogg");
-    s.glMovementSound = m.loadSound("incbin::GLMovement.ogg");
     s.notVisited = m.loadImage("incbin::notVisited.png");
     s.visited = m.loadImage("incbin::visited.png");
     s.notVisitedMini = m.loadImage("incbin::notVisitedMini.png");
@@ -55,33 +53,4 @@ TGameSetup TGameSetup::Create(media::Media& m) {
     s.morgalionShield = m.loadImage("incbin::Morgalion.png");
     s.savantorShield = m.loadImage("incbin::Savantor.png");
     return s;
-}
-
-void TGameSetup::drawHex(media::Media& m, int a, int b, int c, int d) const {
-    m.drawImage(hexOverlay, static_cast<float>(a + b), static_cast<float>(c + d), 0);
-}
-
-void TGameSetup::drawNotVisited(media::Media& m, int a, int b, int c, int d) const {
-    m.drawImage(notVisited, static_cast<float>(a + b), static_cast<float>(c + d), 0);
-}
-
-void TGameSetup::drawVisited(media::Media& m, int a, int b, int c, int d) const {
-    m.drawImage(visited, static_cast<float>(a + b), static_cast<float>(c + d), 0);
-}
-
-void TGameSetup::drawNotVisitedMini(media::Media& m, int x, int y) const {
-    m.drawImage(notVisitedMini, static_cast<float>(x), static_cast<float>(y), 0);
-}
-
-void TGameSetup::drawVisitedMini(media::Media& m, int x, int y) const {
-    m.drawImage(visitedMini, static_cast<float>(x), static_cast<float>(y), 0);
-}
-
-void TGameSetup::nextPhase() {
-    if (currentPhase == 6) {
-        currentPhase = 1;
-        ++currentTurn;
-    } else {
-        ++currentPhase;
-    }
 }

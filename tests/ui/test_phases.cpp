@@ -1,6 +1,6 @@
 #include "app/game.h"
-#include "app/phases.h"
 #include "tests/support/headless_game.h"
+#include "ui/phases.h"
 
 #include <gtest/gtest.h>
 

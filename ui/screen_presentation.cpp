@@ -1,0 +1,64 @@
+#include "ui/screen_presentation.h"
+
+#include "ui/frame_renderer.h"
+#include "ui/game_screen.h"
+#include "ui/glide.h"
+
+namespace {
+
+constexpr int mobilisationNoticeMs = 2500;
+// The opacity of an arrow the picked-up unit can follow.
+constexpr float arrowShown = 0.3f;
+
+float arrowOpacity(bool shown) {
+    return shown ? arrowShown : 0.0f;
+}
+
+} // namespace
+
+ScreenPresentation::ScreenPresentation(GameScreen& game)
+    : game_(game), sounds_(SoundBank::Load(game.media)) {}
+
+void ScreenPresentation::glideCursorTo(TPoint target, const GlideOptions& options) {
+    ::glideCursorTo(game_, target, options);
+}
+
+void ScreenPresentation::drawFrame(const FrameOptions& options) {
+    ::drawFrame(game_, options);
+}
+
+void ScreenPresentation::showMessage(const InfoMessage& message, int ms) {
+    ::showMessage(game_, message, ms, {});
+}
+
+void ScreenPresentation::wait(int ms) {
+    game_.media.delay(ms);
+}
+
+void ScreenPresentation::playSound(SoundCue cue) {
+    game_.media.playSound(sounds_.sound(cue));
+}
+
+void ScreenPresentation::showMoveArrows(const MoveArrows& arrows) {
+    TSelector& cursor = game_.selector;
+    cursor.arrowLeftHighlight = arrowOpacity(arrows.left);
+    cursor.arrowRightHighlight = arrowOpacity(arrows.right);
+    cursor.arrowUpLeftHighlight = arrowOpacity(arrows.upLeft);
+    cursor.arrowUpRightHighlight = arrowOpacity(arrows.upRight);
+    cursor.arrowDownLeftHighlight = arrowOpacity(arrows.downLeft);
+    cursor.arrowDownRightHighlight = arrowOpacity(arrows.downRight);
+}
+
+void ScreenPresentation::showMobilisation(const MobilisationNotice& notice) {
+    // The move arrows of the unit that walked onto the hex go away.
+    game_.selector.clearMoveArrows();
+    ::showMessage(game_, {notice.title, notice.text, notice.width, notice.width},
+                  mobilisationNoticeMs, {});
+}
+
+void ScreenPresentation::showTerrainDescription(const TerrainDescription& description) {
+    TGameText& text = game_.gameText;
+    text.clearTxt(game_.media);
+    text.txt1 = description.txt1;
+    text.txt2 = description.txt2;
+}
