@@ -206,13 +206,23 @@ Picture paintedLegion(const Piece& kind) {
     return piece;
 }
 
-Picture classicLegion(const Arms& arms) {
+// A flat square counter in the legion's colours: its emblem above, and
+// below it the wargamer's sign for its troops, crossed lines for foot and a
+// single slash for riders.
+Picture classicLegion(const Piece& kind) {
+    const Arms& arms = armsOf(kind.legion);
     Picture piece = transparentPicture(kTileWidth, 73);
     fillRect(piece, 13, 23, 45, 55, rgb(0, 0, 0, 90));
     fillRect(piece, 11, 21, 43, 53, rgb(20, 16, 14));
     fillRect(piece, 12, 22, 42, 52, arms.charge);
     fillRect(piece, 14, 24, 40, 50, arms.field);
-    drawEmblem(piece, arms.emblem, 27, 37, 16, arms.charge, arms.field);
+    drawEmblem(piece, arms.emblem, 27, 32, 12, arms.charge, arms.field);
+    const float left = 20, top = 40, right = 34, bottom = 47;
+    fillRect(piece, left, top, right, bottom, arms.charge);
+    fillRect(piece, left + 1, top + 1, right - 1, bottom - 1, arms.field);
+    drawLine(piece, {left + 1, bottom - 1}, {right - 1, top + 1}, 1.0f, arms.charge, 0.7f);
+    if (kind.stance == Stance::OnFoot)
+        drawLine(piece, {left + 1, top + 1}, {right - 1, bottom - 1}, 1.0f, arms.charge, 0.7f);
     return piece;
 }
 
@@ -222,7 +232,7 @@ std::optional<Picture> paintLegionPicture(const Entry& entry) {
     for (const Piece& piece : kPieces) {
         const std::string name(piece.name);
         if (entry.name == name + ".png") return paintedLegion(piece);
-        if (entry.name == name + "Old.png") return classicLegion(armsOf(piece.legion));
+        if (entry.name == name + "Old.png") return classicLegion(piece);
     }
     return std::nullopt;
 }
