@@ -149,12 +149,6 @@ void paintHills(Picture& tile, Rng& rng, int variant, bool wooded) {
                         drawTree(tile, tx, ty, rng.range(4.5f, 6.0f), rng.next());
                 }
             }
-        } else {
-            for (int i = 0; i < 2; ++i) {
-                const float tx = hill.x + rng.range(-0.6f, 0.6f) * hill.halfWidth;
-                const float ty = hill.y - rng.range(0.1f, 0.5f) * hill.height;
-                drawGrassTuft(tile, tx, ty, rgb(72, 92, 38), rng.next());
-            }
         }
     }
 }
