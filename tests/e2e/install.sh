@@ -32,10 +32,10 @@ for size in 32 48 64 128 256; do
   got=$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x${size}/apps/shadowlords.png")
   [ "$got" = "${size}x${size}" ] || fail "the ${size} pixel icon is $got"
 done
-if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$root/share/metainfo/org.shadowlords.ShadowLords.metainfo.xml" >"$work/metainfo.log" 2>&1 ||
-    fail "the metadata does not validate: $(cat "$work/metainfo.log")"
-fi
+desktop-file-validate "$root/share/applications/org.shadowlords.ShadowLords.desktop" >"$work/validate.log" 2>&1 ||
+  fail "the desktop entry does not validate: $(cat "$work/validate.log")"
+appstreamcli validate --no-net "$root/share/metainfo/org.shadowlords.ShadowLords.metainfo.xml" >"$work/validate.log" 2>&1 ||
+  fail "the metadata does not validate: $(cat "$work/validate.log")"
 
 # The desktop entry's command, found on the PATH as the menu would.
 command=$(sed -n 's/^Exec=//p' "$root/share/applications/org.shadowlords.ShadowLords.desktop")
