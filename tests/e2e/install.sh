@@ -31,6 +31,10 @@ done
 for size in 32 48 64 128 256; do
   got=$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x${size}/apps/shadowlords.png")
   [ "$got" = "${size}x${size}" ] || fail "the ${size} pixel icon is $got"
+  # A round badge: see-through in the corners, solid in the middle.
+  alphas=$(convert "$root/share/icons/hicolor/${size}x${size}/apps/shadowlords.png" \
+    -format '%[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]' info:)
+  [ "$alphas" = "0 1" ] || fail "the ${size} pixel icon has corner and middle opacity $alphas"
 done
 desktop-file-validate "$root/share/applications/org.shadowlords.ShadowLords.desktop" >"$work/validate.log" 2>&1 ||
   fail "the desktop entry does not validate: $(cat "$work/validate.log")"
