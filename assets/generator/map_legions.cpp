@@ -90,17 +90,23 @@ void drawHelm(Picture& piece, Helm helm, const Arms& arms, float cx, float cy) {
     const Rgba metal = helm == Helm::Horned ? rgb(54, 48, 52) : arms.rim;
     fillCircle(piece, cx, cy, 4.6f, kInk);
     fillCircle(piece, cx, cy + 0.4f, 3.6f, kSkin);
-    // The helm covers the crown and the cheeks; the face shows below.
+    // A round helm over the brow with a darker brim and a nose guard; eyes
+    // and chin show beneath it.
     fillPolygon(piece,
-                {{cx - 4.0f, cy + 1.2f},
-                 {cx - 4.0f, cy - 1.5f},
-                 {cx, cy - 4.6f},
-                 {cx + 4.0f, cy - 1.5f},
-                 {cx + 4.0f, cy + 1.2f},
-                 {cx + 2.6f, cy - 0.4f},
-                 {cx - 2.6f, cy - 0.4f}},
+                {{cx - 4.1f, cy - 0.2f},
+                 {cx - 3.6f, cy - 2.6f},
+                 {cx - 1.8f, cy - 4.3f},
+                 {cx, cy - 4.7f},
+                 {cx + 1.8f, cy - 4.3f},
+                 {cx + 3.6f, cy - 2.6f},
+                 {cx + 4.1f, cy - 0.2f}},
                 metal, 0.8f);
-    drawLine(piece, {cx - 3.6f, cy - 1.6f}, {cx - 1.0f, cy - 3.6f}, 0.8f, rgb(255, 255, 255, 110));
+    drawLine(piece, {cx - 4.0f, cy - 0.4f}, {cx + 4.0f, cy - 0.4f}, 1.1f, scaled(metal, 0.55f),
+             0.6f);
+    drawLine(piece, {cx, cy - 0.4f}, {cx, cy + 1.8f}, 0.9f, scaled(metal, 0.75f), 0.5f);
+    fillCircle(piece, cx - 1.5f, cy + 0.8f, 0.55f, kInk, 0.5f);
+    fillCircle(piece, cx + 1.5f, cy + 0.8f, 0.55f, kInk, 0.5f);
+    drawLine(piece, {cx - 3.2f, cy - 2.2f}, {cx - 1.0f, cy - 3.9f}, 0.8f, rgb(255, 255, 255, 120));
     switch (helm) {
     case Helm::Plumed:
         fillPolygon(piece,
@@ -168,18 +174,19 @@ void drawRider(Picture& piece, const Arms& arms, Helm helm, bool dark) {
     const Rgba coat = dark ? rgb(30, 26, 30) : rgb(132, 92, 58);
     const Rgba coatShade = scaled(coat, 0.7f);
     // Far legs, body, near legs, neck and head of a horse walking right.
-    drawLine(piece, {20, 50}, {18, 62}, 2.6f, coatShade);
-    drawLine(piece, {36, 50}, {39, 62}, 2.6f, coatShade);
+    const Rgba mane = dark ? rgb(150, 20, 24) : rgb(60, 40, 26);
+    fillPolygon(piece, {{15, 43}, {9, 47}, {7, 56}, {10, 55}, {13, 50}, {16, 47}}, mane);
+    drawLine(piece, {20, 50}, {18, 62}, 3.2f, coatShade);
+    drawLine(piece, {36, 50}, {39, 62}, 3.2f, coatShade);
     fillEllipse(piece, 28, 47, 14, 7, coat);
-    drawLine(piece, {16, 50}, {14, 62}, 2.8f, coat);
-    drawLine(piece, {33, 51}, {34, 62}, 2.8f, coat);
+    drawLine(piece, {16, 50}, {14, 62}, 3.4f, coat);
+    drawLine(piece, {33, 51}, {34, 62}, 3.4f, coat);
     for (Point hoof : {Point{18, 62}, Point{39, 62}, Point{14, 62}, Point{34, 62}})
         fillRect(piece, hoof.x - 1.6f, hoof.y - 0.5f, hoof.x + 1.6f, hoof.y + 1.0f, kInk);
     fillPolygon(piece, {{35, 45}, {40, 35}, {44, 33}, {45, 38}, {41, 49}}, coat);
     fillPolygon(piece, {{41, 32}, {46, 31.5f}, {50, 36}, {48, 38.5f}, {43, 37}}, coat, 0.8f);
     fillPolygon(piece, {{41, 32}, {42.5f, 29}, {44, 32}}, coat, 0.6f);
-    drawLine(piece, {39.5f, 35}, {36, 43}, 1.6f, dark ? rgb(150, 20, 24) : rgb(60, 40, 26));
-    drawLine(piece, {14.5f, 44}, {10, 54}, 2.2f, dark ? rgb(150, 20, 24) : rgb(60, 40, 26));
+    fillPolygon(piece, {{41, 31.5f}, {43, 31}, {39, 41}, {35.5f, 44}}, mane, 0.8f);
     fillCircle(piece, 45.5f, 33.6f, 0.7f, dark ? rgb(255, 60, 40) : kInk, 0.5f);
     // The caparison in the legion's colours, trimmed with its charge.
     fillPolygon(piece, {{19, 41}, {36, 41}, {38, 52}, {17, 52}}, arms.field);
