@@ -253,8 +253,34 @@ void paintSnow(Picture& tile, Rng& rng, int variant) {
         blend(tile, static_cast<int>(p.x), static_cast<int>(p.y), rgb(255, 255, 255, 220));
 }
 
+// Light and shade laid over the heart of the hex, different in each
+// arrangement, so a field of one terrain does not repeat tile by tile. The
+// band along the rim keeps the shared ground, so every tile still meets its
+// neighbours and their blending strips without a seam.
+void varyHeart(Picture& tile, Terrain terrain, int variant) {
+    // Pale and glassy grounds show every blotch: they vary less.
+    const bool pale = terrain == Terrain::Water || terrain == Terrain::Snow ||
+                      terrain == Terrain::IcyWastes || terrain == Terrain::SnowMountain;
+    const float strength = pale ? 0.08f : terrain == Terrain::Desert ? 0.18f : 0.3f;
+    const std::uint32_t seed = 7000u + static_cast<std::uint32_t>(terrain) * 31u +
+                               static_cast<std::uint32_t>(variant) * 977u;
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 0; x < tile.width(); ++x) {
+            Rgba& pixel = tile.at(x, y);
+            if (pixel.a == 0) continue;
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            const float heart = smoothstep(8.0f, 20.0f, hexDistance(fx, fy));
+            if (heart <= 0.0f) continue;
+            const float shade = fbm(fx * 0.07f, fy * 0.07f, seed, 3) - 0.5f;
+            const Rgba varied = scaled(pixel, 1.0f + 2.0f * strength * shade * heart);
+            pixel = Rgba{varied.r, varied.g, varied.b, pixel.a};
+        }
+    }
+}
+
 Picture paintedTile(Terrain terrain, int variant) {
     Picture tile = groundTile(terrain);
+    varyHeart(tile, terrain, variant);
     Rng rng(static_cast<std::uint32_t>(terrain) * 101u + static_cast<std::uint32_t>(variant) * 7u +
             3u);
     switch (terrain) {
