@@ -10,6 +10,7 @@
 #include "media/png_codec.h"
 #include "media/random.h"
 #include "media/recording_canvas.h"
+#include "media/retained_canvas.h"
 #include "media/sdl_canvas.h"
 #include "media/sdl_input.h"
 #include "media/window.h"
@@ -77,6 +78,7 @@ struct Media::Parts {
 
     void closeDisplay() {
         canvas = nullptr;
+        retained.reset();
         window.reset();
         offscreen.reset();
         recorder.reset();
@@ -101,7 +103,9 @@ struct Media::Parts {
     std::unique_ptr<Window> window;
     std::unique_ptr<SdlCanvas> offscreen;
     std::unique_ptr<RecordingCanvas> recorder;
-    Canvas* canvas = nullptr; // whichever of the three is open
+    // Draws on the window's or the offscreen canvas only what changed.
+    std::unique_ptr<RetainedCanvas> retained;
+    Canvas* canvas = nullptr; // the retained canvas or the recorder
     Raster raster = Raster::Software;
     int width = 0;
     int height = 0;
@@ -182,11 +186,13 @@ bool Media::openGraphics(int width, int height, int depth, int refreshRate, int 
         parts.window = Window::open(windowTitle, width, height, depth != 0);
         if (!parts.window) return false;
         parts.window->showPointer(parts.pointerShown);
-        parts.canvas = &parts.window->canvas();
+        parts.retained = std::make_unique<RetainedCanvas>(parts.window->canvas());
+        parts.canvas = parts.retained.get();
     } else if (parts.raster == Raster::Software) {
         parts.offscreen = SdlCanvas::createOffscreen(width, height);
         if (!parts.offscreen) return false;
-        parts.canvas = parts.offscreen.get();
+        parts.retained = std::make_unique<RetainedCanvas>(*parts.offscreen);
+        parts.canvas = parts.retained.get();
     } else {
         parts.recorder = std::make_unique<RecordingCanvas>();
         parts.canvas = parts.recorder.get();
@@ -581,7 +587,7 @@ std::uint32_t Media::pixel(int x, int y) const {
 bool Media::saveFrame(const std::filesystem::path& pngPath) const {
     const SdlCanvas* offscreen = parts_->offscreen.get();
     if (!offscreen) return false;
-    return writePngFile(pngPath, offscreen->frameWidth(), offscreen->frameHeight(),
+    return writePngFile(pngPath, offscreen->width(), offscreen->height(),
                         offscreen->presentedFrame());
 }
 
@@ -591,6 +597,10 @@ std::uint64_t Media::drawCalls() const {
 
 std::uint64_t Media::framesPresented() const {
     return parts_->framesPresented;
+}
+
+std::uint64_t Media::framesRasterised() const {
+    return parts_->retained ? parts_->retained->framesRasterised() : 0;
 }
 
 void Media::advanceClock(int milliseconds) {

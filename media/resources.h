@@ -9,6 +9,24 @@
 
 namespace media {
 
+// Tells one picture's pixels from another's, so that drawing can be compared
+// between frames without looking at pixels: every picture gets a number of its
+// own, a copy included, and numbers are never reused.
+class PictureSerial {
+  public:
+    PictureSerial() : value_(next()) {}
+    PictureSerial(const PictureSerial&) : value_(next()) {}
+    PictureSerial& operator=(const PictureSerial&) {
+        value_ = next();
+        return *this;
+    }
+    std::uint64_t value() const { return value_; }
+
+  private:
+    static std::uint64_t next();
+    std::uint64_t value_;
+};
+
 // Decoded picture: straight (non-premultiplied) RGBA pixels, cut into frames
 // of equal size laid out left to right.
 struct ImageData {
@@ -19,6 +37,7 @@ struct ImageData {
     int frameHeight = 0;
     int firstFrame = 0; // cell index of frame 0 within the strip
     int frameCount = 1;
+    PictureSerial serial;
     // Back-end texture made from `rgba` on first draw; owned by the canvas
     // that made it.
     mutable std::shared_ptr<void> texture;
