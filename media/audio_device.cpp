@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace media {
@@ -61,12 +64,7 @@ class DeviceAudio : public Audio {
 
     // Null when there is no device to open.
     static std::unique_ptr<DeviceAudio> open() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return nullptr;
-        // Our PCM is always in this format; SDL converts for the hardware.
-        if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, mixChannels, 1024, nullptr, 0) < 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return nullptr;
-        }
+        if (!openDevice()) return nullptr;
         auto audio = std::unique_ptr<DeviceAudio>(new DeviceAudio);
         audio->voices_ = Mix_AllocateChannels(initialVoices);
         audio->carrier_ =
@@ -126,6 +124,43 @@ class DeviceAudio : public Audio {
     }
 
   private:
+    // Opens the mixer on the driver the player named (SDL_AUDIODRIVER), or
+    // else on the first of SDL's drivers that works. The drivers that play
+    // through ALSA are not tried on a machine without a sound card: ALSA
+    // would fill the terminal with errors. The file and silent drivers are
+    // only for those who name them.
+    static bool openDevice() {
+        if (SDL_getenv("SDL_AUDIODRIVER")) return openMixer();
+        const bool soundCard = alsaHasCard();
+        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+            const std::string_view driver = SDL_GetAudioDriver(i);
+            if (driver == "disk" || driver == "dummy") continue;
+            if ((driver == "alsa" || driver == "sndio") && !soundCard) continue;
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.data());
+            const bool opened = openMixer();
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+            if (opened) return true;
+        }
+        return false;
+    }
+
+    static bool openMixer() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
+        // Our PCM is always in this format; SDL converts for the hardware.
+        if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, mixChannels, 1024, nullptr, 0) < 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        return true;
+    }
+
+    static bool alsaHasCard() {
+        std::ifstream cards("/proc/asound/cards");
+        std::string line;
+        if (!std::getline(cards, line)) return false;
+        return line.find("no soundcards") == std::string::npos;
+    }
+
     struct CachedChunk {
         std::shared_ptr<SoundData> sound; // keeps the PCM alive while the mixer reads it
         Mix_Chunk* chunk;
