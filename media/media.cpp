@@ -347,7 +347,10 @@ Image Media::loadImage(std::string_view name) {
     }
     const auto resource = parts.read(name);
     if (!resource) return {};
-    auto data = loadImageData(resource->bytes());
+    // Compiled-in pictures wait to be decoded until they are first drawn;
+    // files may be damaged, so they are decoded (and checked) now.
+    auto data =
+        resource->owned ? loadImageData(resource->bytes()) : loadImageLazily(resource->embedded);
     if (!data) return {};
     parts.images.emplace(key, data);
     return Image(std::move(data));
@@ -364,8 +367,9 @@ Image Media::loadAnimImage(std::string_view name, int cellWidth, int cellHeight,
     }
     const auto resource = parts.read(name);
     if (!resource) return {};
-    auto data = loadAnimImageData(resource->bytes(),
-                                  CellLayout{cellWidth, cellHeight, firstCell, cellCount});
+    const CellLayout layout{cellWidth, cellHeight, firstCell, cellCount};
+    auto data = resource->owned ? loadAnimImageData(resource->bytes(), layout)
+                                : loadAnimImageLazily(resource->embedded, layout);
     if (!data) return {};
     parts.images.emplace(key, data);
     return Image(std::move(data));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace media {
@@ -32,7 +33,11 @@ class PictureSerial {
 struct ImageData {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba; // width * height * 4
+    // width * height * 4. A picture made from compiled-in PNG bytes decodes
+    // them here on first use and may give them back once a texture holds
+    // them (media/image_loader.h), hence mutable.
+    mutable std::vector<std::uint8_t> rgba;
+    std::span<const std::uint8_t> png; // the compiled-in bytes, or empty
     int frameWidth = 0;
     int frameHeight = 0;
     int firstFrame = 0; // cell index of frame 0 within the strip

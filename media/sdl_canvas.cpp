@@ -1,5 +1,7 @@
 #include "media/sdl_canvas.h"
 
+#include "media/image_loader.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -94,16 +96,21 @@ SDL_Texture* SdlCanvas::textureFor(const ImageData& image) {
         auto* cached = static_cast<CachedTexture*>(image.texture.get());
         if (cached->owner.lock() == lifeToken_) return cached->texture;
     }
+    const std::vector<std::uint8_t>& pixels = pixelsOf(image);
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
     image.texture = std::make_shared<CachedTexture>(texture, lifeToken_);
     image.textureOwner = lifeToken_.get();
+    // In a window the texture is the only copy needed: the pixels can be
+    // decoded again should another renderer want them. Offscreen pictures
+    // keep theirs for tests to read.
+    if (frame_) releasePixels(image);
     return texture;
 }
 
