@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -29,6 +30,10 @@ namespace {
 constexpr const char* windowTitle = "ShadowLords";
 constexpr int maxGraphicsSide = 8192;
 constexpr std::size_t embeddedPrefixLength = 8; // "incbin::"
+// Preparing a picture in a frame's spare time: about this many pixels are
+// decoded and uploaded per millisecond, and this much time is left over.
+constexpr std::int64_t pixelsPreparedPerMs = 150'000;
+constexpr std::int32_t preparingMarginMs = 3;
 
 // Coordinates beyond this cannot reach the screen; refusing them keeps NaN
 // and huge values away from the renderer's integer conversions.
@@ -74,6 +79,25 @@ struct Media::Parts {
         return ResourceBytes{{}, std::move(contents)};
     }
 
+    // Compiled-in pictures not drawn yet are made ready in the time a window
+    // frame would otherwise sleep (the splash stands still for seconds), so
+    // that no later frame waits for a picture to be decoded.
+    void prepareWhileWaiting() {
+        const std::uint32_t due = pacer.nextTarget();
+        while (!unprepared.empty()) {
+            const auto image = unprepared.front().lock();
+            if (!image || image->texture) {
+                unprepared.pop_front();
+                continue;
+            }
+            const auto slack = static_cast<std::int32_t>(due - clock->now());
+            const std::int64_t pixels = std::int64_t{image->width} * image->height;
+            if (slack < preparingMarginMs + pixels / pixelsPreparedPerMs) return;
+            window->canvas().prepare(*image);
+            unprepared.pop_front();
+        }
+    }
+
     const FontData& font() const { return currentFont ? *currentFont.data() : *defaultFont; }
 
     void closeDisplay() {
@@ -116,6 +140,7 @@ struct Media::Parts {
     Font currentFont;
 
     std::map<std::string, std::shared_ptr<const ImageData>, std::less<>> images;
+    std::deque<std::weak_ptr<const ImageData>> unprepared; // in loading order
     std::map<std::string, std::shared_ptr<FontData>, std::less<>> fonts;
     std::map<std::string, std::shared_ptr<SoundData>, std::less<>> sounds;
 
@@ -225,7 +250,10 @@ void Media::cls() {
 
 void Media::flip(int sync) {
     Parts& parts = *parts_;
-    if (sync != 0) parts.pacer.waitForNextFrame(*parts.clock);
+    if (sync != 0) {
+        if (parts.window) parts.prepareWhileWaiting();
+        parts.pacer.waitForNextFrame(*parts.clock);
+    }
     if (parts.canvas) parts.canvas->present();
     ++parts.framesPresented;
     // Keeps the window responsive on screens that read no input.
@@ -352,6 +380,7 @@ Image Media::loadImage(std::string_view name) {
     auto data =
         resource->owned ? loadImageData(resource->bytes()) : loadImageLazily(resource->embedded);
     if (!data) return {};
+    if (!resource->owned) parts.unprepared.push_back(data);
     parts.images.emplace(key, data);
     return Image(std::move(data));
 }
@@ -371,6 +400,7 @@ Image Media::loadAnimImage(std::string_view name, int cellWidth, int cellHeight,
     auto data = resource->owned ? loadAnimImageData(resource->bytes(), layout)
                                 : loadAnimImageLazily(resource->embedded, layout);
     if (!data) return {};
+    if (!resource->owned) parts.unprepared.push_back(data);
     parts.images.emplace(key, data);
     return Image(std::move(data));
 }

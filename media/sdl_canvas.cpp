@@ -24,6 +24,9 @@ struct CachedTexture {
     CachedTexture& operator=(const CachedTexture&) = delete;
 };
 
+// The window's own pixel format, so showing the frame 1:1 is a plain copy.
+constexpr Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
+
 SDL_BlendMode sdlBlend(Blend blend) {
     switch (blend) {
     case Blend::Solid:
@@ -52,9 +55,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::createForWindow(SDL_Renderer* renderer, in
                                                       int height) {
     std::unique_ptr<SdlCanvas> canvas(new SdlCanvas(renderer, width, height));
     if (width <= 0 || height <= 0) return nullptr;
-    // The window's own pixel format, so showing the frame 1:1 is a plain copy.
-    canvas->frame_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       width, height);
+    canvas->frame_ =
+        SDL_CreateTexture(renderer, frameFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!canvas->frame_) return nullptr;
     SDL_SetTextureBlendMode(canvas->frame_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(canvas->frame_, SDL_ScaleModeLinear);
@@ -101,10 +103,20 @@ SDL_Texture* SdlCanvas::textureFor(const ImageData& image) {
         pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    // Pictures in the frame's own format blend on the software renderer's
+    // fast paths; a window's frame is ARGB, an offscreen one RGBA.
+    const Uint32 format = frame_ ? frameFormat : Uint32{SDL_PIXELFORMAT_RGBA32};
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
+    if (format == Uint32{SDL_PIXELFORMAT_RGBA32}) {
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
+    } else {
+        std::vector<std::uint8_t> converted(pixels.size());
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                          image.width * 4, format, converted.data(), image.width * 4);
+        SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4);
+    }
     image.texture = std::make_shared<CachedTexture>(texture, lifeToken_);
     image.textureOwner = lifeToken_.get();
     // In a window the texture is the only copy needed: the pixels can be

@@ -44,6 +44,10 @@ class SdlCanvas : public Canvas {
     // Shows the frame: scaled into the window, or kept for reading back.
     void present() override;
 
+    // Makes the picture's texture now, so its first draw costs no more than
+    // any other.
+    void prepare(const ImageData& image) { textureFor(image); }
+
     SDL_Renderer* renderer() const { return renderer_; }
     int width() const { return width_; }
     int height() const { return height_; }

@@ -4,6 +4,7 @@
 #include "media/renderer_choice.h"
 #include "media/retained_canvas.h"
 #include "media/window.h"
+#include "tests/media/test_drawing_fixtures.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -88,6 +89,33 @@ TEST_F(WindowTest, AScaledFrameHasNoSeamBetweenTiles) {
                 << "a seam at " << x << "," << y;
         }
     }
+}
+
+// Pictures loaded but not drawn yet are decoded and made into textures in
+// the time frames spend waiting, and the window keeps only the textures.
+TEST(WindowedMedia, PicturesAreMadeReadyWhileFramesWait) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing::Assets assets;
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        assets.add(name, testing::png(30, 20, testing::picture(30, 20, {90, 60, 30})));
+    auto media = Media::createWindowed(assets.catalogue(), ".");
+    ASSERT_TRUE(media->openGraphics(64, 48, 0, 60, 0));
+    const Image pictures[] = {media->loadImage("incbin::a.png"), media->loadImage("incbin::b.png"),
+                              media->loadImage("incbin::c.png")};
+    for (const Image& picture : pictures)
+        EXPECT_FALSE(picture.data()->texture);
+    for (int frame = 0; frame < 3; ++frame) {
+        media->cls();
+        media->flip(-1);
+    }
+    for (const Image& picture : pictures) {
+        EXPECT_TRUE(picture.data()->texture) << "not made ready";
+        EXPECT_TRUE(picture.data()->rgba.empty()) << "the window kept a second copy";
+    }
+    media.reset();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 struct SettingCase {
