@@ -32,8 +32,8 @@ constexpr int maxGraphicsSide = 8192;
 constexpr std::size_t embeddedPrefixLength = 8; // "incbin::"
 // Preparing a picture in a frame's spare time: about this many pixels are
 // decoded and uploaded per millisecond, and this much time is left over.
-constexpr std::int64_t pixelsPreparedPerMs = 150'000;
-constexpr std::int32_t preparingMarginMs = 3;
+constexpr std::int64_t pixelsPreparedPerMs = 100'000;
+constexpr std::int32_t preparingMarginMs = 2;
 
 // Coordinates beyond this cannot reach the screen; refusing them keeps NaN
 // and huge values away from the renderer's integer conversions.
@@ -79,10 +79,11 @@ struct Media::Parts {
         return ResourceBytes{{}, std::move(contents)};
     }
 
-    // Compiled-in pictures not drawn yet are made ready in the time a window
-    // frame would otherwise sleep (the splash stands still for seconds), so
-    // that no later frame waits for a picture to be decoded.
-    void prepareWhileWaiting() {
+    // Compiled-in pictures not drawn yet are made ready in the time between
+    // a window frame and the next that would otherwise be slept (the splash
+    // stands still for seconds), so that no later frame waits for a picture
+    // to be decoded.
+    void prepareBeforeNextFrame() {
         const std::uint32_t due = pacer.nextTarget();
         while (!unprepared.empty()) {
             const auto image = unprepared.front().lock();
@@ -250,12 +251,12 @@ void Media::cls() {
 
 void Media::flip(int sync) {
     Parts& parts = *parts_;
-    if (sync != 0) {
-        if (parts.window) parts.prepareWhileWaiting();
-        parts.pacer.waitForNextFrame(*parts.clock);
-    }
+    // The frame is rasterised before the wait, so it is shown on time.
+    if (parts.retained) parts.retained->finishFrame();
+    if (sync != 0) parts.pacer.waitForNextFrame(*parts.clock);
     if (parts.canvas) parts.canvas->present();
     ++parts.framesPresented;
+    if (sync != 0 && parts.window) parts.prepareBeforeNextFrame();
     // Keeps the window responsive on screens that read no input.
     if (parts.sdlInput) parts.sdlInput->pump(parts.input, parts.closeRequested);
 }

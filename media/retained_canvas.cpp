@@ -2,30 +2,33 @@
 
 namespace media {
 
-void RetainedCanvas::present() {
+void RetainedCanvas::finishFrame() {
     if (raster_.takeContentLost()) {
         // The frame texture was wiped: draw the last complete frame again.
         if (next_.empty() && shownIsWhole_) next_ = shown_;
         shownIsWhole_ = false;
     }
-    bool drawn = false;
-    if (!next_.empty()) {
-        if (next_.startsWithClear() && shownIsWhole_) {
-            const Repaint repaint = repaintBetween(shown_, next_);
-            if (repaint.needed) {
-                rasterise(next_, repaint.area);
-                drawn = true;
-            }
-        } else {
-            // Drawn over whatever the frame held: everything, unclipped.
-            rasterise(next_, std::nullopt);
-            drawn = true;
+    if (next_.empty()) return;
+    if (next_.startsWithClear() && shownIsWhole_) {
+        const Repaint repaint = repaintBetween(shown_, next_);
+        if (repaint.needed) {
+            rasterise(next_, repaint.area);
+            showPending_ = true;
         }
-        shownIsWhole_ = next_.startsWithClear();
-        shown_.swap(next_);
-        next_.reset();
+    } else {
+        // Drawn over whatever the frame held: everything, unclipped.
+        rasterise(next_, std::nullopt);
+        showPending_ = true;
     }
-    if (drawn || raster_.takeRefreshRequest()) raster_.present();
+    shownIsWhole_ = next_.startsWithClear();
+    shown_.swap(next_);
+    next_.reset();
+}
+
+void RetainedCanvas::present() {
+    finishFrame();
+    if (raster_.takeRefreshRequest() || showPending_) raster_.present();
+    showPending_ = false;
 }
 
 void RetainedCanvas::rasterise(const DrawList& list, const std::optional<PixelArea>& area) {

@@ -27,6 +27,10 @@ class RetainedCanvas : public Canvas {
     void line(float x1, float y1, float x2, float y2, const Paint& paint) override {
         next_.line(x1, y1, x2, y2, paint);
     }
+    // Rasterises what the frame drawn since the last present changed, so that
+    // the present itself only has to show it. Presenting does this first
+    // when it has not been done.
+    void finishFrame();
     void present() override;
 
     // Frames whose drawing reached the raster since the canvas was made.
@@ -40,6 +44,7 @@ class RetainedCanvas : public Canvas {
     DrawList shown_;
     // The raster holds exactly what shown_ draws from a clear.
     bool shownIsWhole_ = false;
+    bool showPending_ = false; // rasterised, not shown yet
     std::uint64_t framesRasterised_ = 0;
 };
 
