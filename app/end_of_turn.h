@@ -3,15 +3,17 @@
 // reinforcements, and back to the player's movement.
 #pragma once
 
+#include "world/hex_geometry.h"
+
 struct Game;
 
 // Phase 4 of one turn to phase 4 of the next. Returns early when the player
 // leaves the game or closes the window.
 void endOfTurn(Game& game);
 
-// The middle hex (column 15, row 14), where the cursor rests between phases.
-inline constexpr int middleHexX = 840;
-inline constexpr int middleHexY = 798;
+// The middle hex, where the cursor rests between phases.
+inline constexpr int middleHexX = hexgrid::middleHex.x;
+inline constexpr int middleHexY = hexgrid::middleHex.y;
 
 // Walks the cursor back to the middle hex, one plain frame and 100 ms a step.
 void glideToMiddle(Game& game);

@@ -7,22 +7,12 @@
 #include "rules/side_refresh.h"
 #include "ui/glide.h"
 #include "ui/status_screen.h"
+#include "world/scenario_facts.h"
 
 namespace {
 
 constexpr int glideStepMs = 100;
 constexpr int noFrames = -1;
-
-// Where the cursor shows the player the story of each scenario's first turn:
-// the ShadowLords' host (only the second scenario glides there), then the
-// Galanor stronghold.
-struct IntroductionSpots {
-    bool glideToFirst;
-    TPoint first;
-    TPoint second;
-};
-constexpr IntroductionSpots firstScenarioSpots{false, {0, 0}, {448, 684}};
-constexpr IntroductionSpots secondScenarioSpots{true, {224, 1482}, {168, 1596}};
 
 void enterNextPhase(Game& game) {
     game.gameSetup.nextPhase();
@@ -45,7 +35,7 @@ void openGame(Game& game, FrontEndChoice choice) {
     glideCursorTo(game, middleHexX, middleHexY, noFrames, 0, 0);
     refreshStatusText(game);
     const bool firstTurn = setup.currentTurn == 1;
-    const IntroductionSpots& spots = setup.scenario == 1 ? secondScenarioSpots : firstScenarioSpots;
+    const IntroductionSpots& spots = scenarioFacts(setup.scenario).introduction;
     if (firstTurn) {
         // The pages are answered with a click, so the pointer shows.
         m.showPointer();

@@ -10,6 +10,7 @@
 #include "assets/embedded_assets.h"
 #include "ui/frame_renderer.h"
 #include "ui/glide.h"
+#include "world/hex_geometry.h"
 #include "world/visibility.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +43,7 @@ ShippedMapScreen mapScreen(media::Raster raster) {
     screen.media->openGraphics(setup.xRes, setup.yRes, 0, 60, 0);
     revealAllForBeginner(game);
     // The cursor walks to the middle of the map, scrolling the view there.
-    glideCursorTo(game, 840, 798, -1, 0, 0);
+    glideCursorTo(game, hexgrid::middleHex.x, hexgrid::middleHex.y, -1, 0, 0);
     setup.currentTurn = 1;
     setup.currentPhase = 4;
     return screen;

@@ -14,9 +14,6 @@ struct TSLClass;
 // off the map, for a letter with no cost, or when there is no such unit.
 int terrainMoveCost(Game& game, int px, int py, int side);
 
-// The six ways to step from a hex.
-enum class Direction { None, Left, Right, UpLeft, UpRight, DownLeft, DownRight };
-
 // The one direction a greedy step from (cx, cy) toward (tx, ty) takes: a
 // different row goes diagonally toward it, the same row sideways, the target
 // itself nowhere.
@@ -26,9 +23,6 @@ Direction stepDirection(int cx, int cy, int tx, int ty);
 // one on the same side (down-right and down-left, up-right and up-left,
 // right and left).
 Direction pairedDirection(Direction direction);
-
-// The map pixel offset of the neighbour in `direction`.
-TPoint neighbourOffset(const TGameSetup& setup, Direction direction);
 
 // Runs the piece's move operation for `direction` with the standard argument
 // lists, so one call moves a unit and the map cursor (which also scrolls the
