@@ -3,6 +3,8 @@
 // records and discards the calls (FrameLogic, budget 0.5 ms), and rasterised
 // by the headless software back end (FrameSoftware, measured). Also the
 // visibility pass the frame runs first, with the whole army on the map.
+// Rasterised frames are measured after a one-hex scroll (everything redrawn),
+// left alone (nothing redrawn) and with the cursor blinking (its hex only).
 #include "app/game.h"
 #include "app/startup.h"
 #include "assets/embedded_assets.h"
@@ -61,10 +63,45 @@ void FrameLogic(benchmark::State& state) {
 }
 BENCHMARK(FrameLogic)->Unit(benchmark::kMicrosecond);
 
+// The frame after a one-hex scroll: the view moves a hex left or right each
+// time, so every frame is rasterised in full.
 void FrameSoftware(benchmark::State& state) {
-    runFrames(state, media::Raster::Software);
+    ShippedMapScreen screen = mapScreen(media::Raster::Software);
+    TSelector& selector = screen.game->selector;
+    int step = 56;
+    for (auto _ : state) {
+        selector.xOffset += step;
+        step = -step;
+        drawFrame(*screen.game, 1, 0, 0);
+    }
+    if (screen.media->framesRasterised() < static_cast<std::uint64_t>(state.iterations()))
+        state.SkipWithError("a scrolled frame was not rasterised");
 }
 BENCHMARK(FrameSoftware)->Unit(benchmark::kMillisecond);
+
+// The map screen left alone: the same frame again, found unchanged and not
+// rasterised.
+void FrameSoftwareIdle(benchmark::State& state) {
+    ShippedMapScreen screen = mapScreen(media::Raster::Software);
+    drawFrame(*screen.game, 1, 0, 0);
+    const std::uint64_t rasterised = screen.media->framesRasterised();
+    for (auto _ : state) {
+        drawFrame(*screen.game, 1, 0, 0);
+    }
+    if (screen.media->framesRasterised() != rasterised)
+        state.SkipWithError("an unchanged frame was rasterised");
+}
+BENCHMARK(FrameSoftwareIdle)->Unit(benchmark::kMicrosecond);
+
+// The cursor blinking on the untouched map: only its hex is redrawn.
+void FrameSoftwareCursorBlink(benchmark::State& state) {
+    ShippedMapScreen screen = mapScreen(media::Raster::Software);
+    for (auto _ : state) {
+        screen.game->selector.frame ^= 1;
+        drawFrame(*screen.game, 1, 0, 0);
+    }
+}
+BENCHMARK(FrameSoftwareCursorBlink)->Unit(benchmark::kMicrosecond);
 
 void ComputeVisibility(benchmark::State& state) {
     ShippedMapScreen screen = mapScreen(media::Raster::Discard);

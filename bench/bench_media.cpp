@@ -98,12 +98,14 @@ void outlinedText(media::Media& media, const char* text, float x, float y) {
 
 // A map screen: 19 x 12 hexes of terrain, a piece on every third hex, fog
 // over the far rows, and four lines of status text.
-void drawGameFrame(media::Media& media, const media::Image (&tiles)[4], const media::Font& font) {
+// `shift` moves the map sideways, so that frames can differ.
+void drawGameFrame(media::Media& media, const media::Image (&tiles)[4], const media::Font& font,
+                   float shift = 0) {
     media.cls();
     media.setAlpha(1.0f);
     for (int row = 0; row < 12; ++row) {
         for (int column = 0; column < 19; ++column) {
-            const auto x = static_cast<float>(hexgrid::tileX(column, row));
+            const auto x = static_cast<float>(hexgrid::tileX(column, row)) + shift;
             const auto y = static_cast<float>(hexgrid::tileY(row));
             media.drawImage(tiles[(row * 7 + column) % 3], x, y);
             if ((row + column) % 3 == 0) media.drawImage(tiles[3], x, y);
@@ -134,8 +136,12 @@ void frameBenchmark(benchmark::State& state, media::Raster raster) {
     const media::Font font = media->loadFont("incbin::body.ttf", 16, 4);
     drawGameFrame(*media, tiles, font); // textures made before timing
     const std::uint64_t callsBefore = media->drawCalls();
-    for (auto _ : state)
-        drawGameFrame(*media, tiles, font);
+    // Alternate frames differ everywhere, so each one is rasterised in full.
+    float shift = 0;
+    for (auto _ : state) {
+        shift = shift == 0 ? 56 : 0;
+        drawGameFrame(*media, tiles, font, shift);
+    }
     state.counters["drawCalls"] = static_cast<double>(media->drawCalls() - callsBefore) /
                                   static_cast<double>(state.iterations());
 }

@@ -26,6 +26,12 @@ std::uint64_t SoundData::frames() {
     return *frames_;
 }
 
+bool SoundData::streamed() {
+    if (kind_ != SoundKind::OggVorbis) return false;
+    if (!frames_) frames_ = probeSoundFrames(encoded_);
+    return frames_ && *frames_ > streamedAfterFrames;
+}
+
 std::shared_ptr<SoundData> makeSoundData(std::span<const std::uint8_t> embedded) {
     return std::make_shared<SoundData>(embedded, std::vector<std::uint8_t>{});
 }

@@ -28,6 +28,9 @@ struct SoundData : std::enable_shared_from_this<SoundData> {
     void releasePcm();
     // Length in mixer frames, without decoding where the headers tell it.
     std::uint64_t frames();
+    // Long sounds (music) are decoded as they play rather than all at once
+    // when they start.
+    bool streamed();
 
   private:
     std::vector<std::uint8_t> owned_;
@@ -37,6 +40,9 @@ struct SoundData : std::enable_shared_from_this<SoundData> {
     bool decoded_ = false;
     std::optional<std::uint64_t> frames_;
 };
+
+// Sounds longer than this are streamed by the sound card's back end.
+inline constexpr std::uint64_t streamedAfterFrames = std::uint64_t{mixRate} * 10;
 
 // A sound over bytes compiled into the program (not copied).
 std::shared_ptr<SoundData> makeSoundData(std::span<const std::uint8_t> embedded);

@@ -51,6 +51,11 @@ void FramePacer::start(int refreshRate, std::uint32_t now) {
     target_ = now;
 }
 
+std::uint32_t FramePacer::nextTarget() const {
+    return target_ + static_cast<std::uint32_t>(step_) +
+           (accumulator_ + remainder_ >= rate_ ? 1 : 0);
+}
+
 void FramePacer::waitForNextFrame(Clock& clock) {
     target_ += static_cast<std::uint32_t>(step_);
     accumulator_ += remainder_;

@@ -46,6 +46,8 @@ class FramePacer {
     void start(int refreshRate, std::uint32_t now);
     void waitForNextFrame(Clock& clock);
     std::uint32_t target() const { return target_; }
+    // When the next wait will end (if the frame is not late).
+    std::uint32_t nextTarget() const;
 
   private:
     int rate_ = 60;

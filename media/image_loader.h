@@ -28,6 +28,18 @@ std::shared_ptr<const ImageData> loadImageData(std::span<const std::uint8_t> png
 std::shared_ptr<const ImageData> loadAnimImageData(std::span<const std::uint8_t> png,
                                                    const CellLayout& layout);
 
+// The same from PNG bytes that live as long as the program (compiled in):
+// only the header is read now and the pixels are decoded on first use. Null
+// when the header is not a PNG's or the layout does not fit.
+std::shared_ptr<const ImageData> loadImageLazily(std::span<const std::uint8_t> png);
+std::shared_ptr<const ImageData> loadAnimImageLazily(std::span<const std::uint8_t> png,
+                                                     const CellLayout& layout);
+// The picture's pixels, decoded now if they were not yet; empty when the
+// bytes cannot be decoded.
+const std::vector<std::uint8_t>& pixelsOf(const ImageData& image);
+// Frees the decoded pixels of a picture that can decode them again.
+void releasePixels(const ImageData& image);
+
 // Where frame `frame` lies in the picture; nothing for a frame out of range.
 std::optional<SourceRect> frameRect(const ImageData& image, int frame);
 

@@ -10,6 +10,7 @@
 #include "media/png_codec.h"
 #include "media/random.h"
 #include "media/recording_canvas.h"
+#include "media/retained_canvas.h"
 #include "media/sdl_canvas.h"
 #include "media/sdl_input.h"
 #include "media/window.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -28,6 +30,10 @@ namespace {
 constexpr const char* windowTitle = "ShadowLords";
 constexpr int maxGraphicsSide = 8192;
 constexpr std::size_t embeddedPrefixLength = 8; // "incbin::"
+// Preparing a picture in a frame's spare time: about this many pixels are
+// decoded and uploaded per millisecond, and this much time is left over.
+constexpr std::int64_t pixelsPreparedPerMs = 100'000;
+constexpr std::int32_t preparingMarginMs = 2;
 
 // Coordinates beyond this cannot reach the screen; refusing them keeps NaN
 // and huge values away from the renderer's integer conversions.
@@ -73,10 +79,31 @@ struct Media::Parts {
         return ResourceBytes{{}, std::move(contents)};
     }
 
+    // Compiled-in pictures not drawn yet are made ready in the time between
+    // a window frame and the next that would otherwise be slept (the splash
+    // stands still for seconds), so that no later frame waits for a picture
+    // to be decoded.
+    void prepareBeforeNextFrame() {
+        const std::uint32_t due = pacer.nextTarget();
+        while (!unprepared.empty()) {
+            const auto image = unprepared.front().lock();
+            if (!image || image->texture) {
+                unprepared.pop_front();
+                continue;
+            }
+            const auto slack = static_cast<std::int32_t>(due - clock->now());
+            const std::int64_t pixels = std::int64_t{image->width} * image->height;
+            if (slack < preparingMarginMs + pixels / pixelsPreparedPerMs) return;
+            window->canvas().prepare(*image);
+            unprepared.pop_front();
+        }
+    }
+
     const FontData& font() const { return currentFont ? *currentFont.data() : *defaultFont; }
 
     void closeDisplay() {
         canvas = nullptr;
+        retained.reset();
         window.reset();
         offscreen.reset();
         recorder.reset();
@@ -101,7 +128,9 @@ struct Media::Parts {
     std::unique_ptr<Window> window;
     std::unique_ptr<SdlCanvas> offscreen;
     std::unique_ptr<RecordingCanvas> recorder;
-    Canvas* canvas = nullptr; // whichever of the three is open
+    // Draws on the window's or the offscreen canvas only what changed.
+    std::unique_ptr<RetainedCanvas> retained;
+    Canvas* canvas = nullptr; // the retained canvas or the recorder
     Raster raster = Raster::Software;
     int width = 0;
     int height = 0;
@@ -112,6 +141,7 @@ struct Media::Parts {
     Font currentFont;
 
     std::map<std::string, std::shared_ptr<const ImageData>, std::less<>> images;
+    std::deque<std::weak_ptr<const ImageData>> unprepared; // in loading order
     std::map<std::string, std::shared_ptr<FontData>, std::less<>> fonts;
     std::map<std::string, std::shared_ptr<SoundData>, std::less<>> sounds;
 
@@ -182,11 +212,13 @@ bool Media::openGraphics(int width, int height, int depth, int refreshRate, int 
         parts.window = Window::open(windowTitle, width, height, depth != 0);
         if (!parts.window) return false;
         parts.window->showPointer(parts.pointerShown);
-        parts.canvas = &parts.window->canvas();
+        parts.retained = std::make_unique<RetainedCanvas>(parts.window->canvas());
+        parts.canvas = parts.retained.get();
     } else if (parts.raster == Raster::Software) {
         parts.offscreen = SdlCanvas::createOffscreen(width, height);
         if (!parts.offscreen) return false;
-        parts.canvas = parts.offscreen.get();
+        parts.retained = std::make_unique<RetainedCanvas>(*parts.offscreen);
+        parts.canvas = parts.retained.get();
     } else {
         parts.recorder = std::make_unique<RecordingCanvas>();
         parts.canvas = parts.recorder.get();
@@ -219,9 +251,12 @@ void Media::cls() {
 
 void Media::flip(int sync) {
     Parts& parts = *parts_;
+    // The frame is rasterised before the wait, so it is shown on time.
+    if (parts.retained) parts.retained->finishFrame();
     if (sync != 0) parts.pacer.waitForNextFrame(*parts.clock);
     if (parts.canvas) parts.canvas->present();
     ++parts.framesPresented;
+    if (sync != 0 && parts.window) parts.prepareBeforeNextFrame();
     // Keeps the window responsive on screens that read no input.
     if (parts.sdlInput) parts.sdlInput->pump(parts.input, parts.closeRequested);
 }
@@ -341,8 +376,12 @@ Image Media::loadImage(std::string_view name) {
     }
     const auto resource = parts.read(name);
     if (!resource) return {};
-    auto data = loadImageData(resource->bytes());
+    // Compiled-in pictures wait to be decoded until they are first drawn;
+    // files may be damaged, so they are decoded (and checked) now.
+    auto data =
+        resource->owned ? loadImageData(resource->bytes()) : loadImageLazily(resource->embedded);
     if (!data) return {};
+    if (!resource->owned) parts.unprepared.push_back(data);
     parts.images.emplace(key, data);
     return Image(std::move(data));
 }
@@ -358,9 +397,11 @@ Image Media::loadAnimImage(std::string_view name, int cellWidth, int cellHeight,
     }
     const auto resource = parts.read(name);
     if (!resource) return {};
-    auto data = loadAnimImageData(resource->bytes(),
-                                  CellLayout{cellWidth, cellHeight, firstCell, cellCount});
+    const CellLayout layout{cellWidth, cellHeight, firstCell, cellCount};
+    auto data = resource->owned ? loadAnimImageData(resource->bytes(), layout)
+                                : loadAnimImageLazily(resource->embedded, layout);
     if (!data) return {};
+    if (!resource->owned) parts.unprepared.push_back(data);
     parts.images.emplace(key, data);
     return Image(std::move(data));
 }
@@ -589,7 +630,7 @@ std::uint32_t Media::pixel(int x, int y) const {
 bool Media::saveFrame(const std::filesystem::path& pngPath) const {
     const SdlCanvas* offscreen = parts_->offscreen.get();
     if (!offscreen) return false;
-    return writePngFile(pngPath, offscreen->frameWidth(), offscreen->frameHeight(),
+    return writePngFile(pngPath, offscreen->width(), offscreen->height(),
                         offscreen->presentedFrame());
 }
 
@@ -599,6 +640,10 @@ std::uint64_t Media::drawCalls() const {
 
 std::uint64_t Media::framesPresented() const {
     return parts_->framesPresented;
+}
+
+std::uint64_t Media::framesRasterised() const {
+    return parts_->retained ? parts_->retained->framesRasterised() : 0;
 }
 
 void Media::advanceClock(int milliseconds) {

@@ -185,6 +185,9 @@ class Media {
     bool saveFrame(const std::filesystem::path& pngPath) const;
     std::uint64_t drawCalls() const; // calls issued to the back end since opening
     std::uint64_t framesPresented() const;
+    // Presented frames whose drawing had to be rasterised: a frame drawn the
+    // same as the one before is shown without drawing it again.
+    std::uint64_t framesRasterised() const;
     void advanceClock(int milliseconds); // headless only
     Audio& audio();
 

@@ -5,20 +5,44 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace media {
+
+// Tells one picture's pixels from another's, so that drawing can be compared
+// between frames without looking at pixels: every picture gets a number of its
+// own, a copy included, and numbers are never reused.
+class PictureSerial {
+  public:
+    PictureSerial() : value_(next()) {}
+    PictureSerial(const PictureSerial&) : value_(next()) {}
+    PictureSerial& operator=(const PictureSerial&) {
+        value_ = next();
+        return *this;
+    }
+    std::uint64_t value() const { return value_; }
+
+  private:
+    static std::uint64_t next();
+    std::uint64_t value_;
+};
 
 // Decoded picture: straight (non-premultiplied) RGBA pixels, cut into frames
 // of equal size laid out left to right.
 struct ImageData {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba; // width * height * 4
+    // width * height * 4. A picture made from compiled-in PNG bytes decodes
+    // them here on first use and may give them back once a texture holds
+    // them (media/image_loader.h), hence mutable.
+    mutable std::vector<std::uint8_t> rgba;
+    std::span<const std::uint8_t> png; // the compiled-in bytes, or empty
     int frameWidth = 0;
     int frameHeight = 0;
     int firstFrame = 0; // cell index of frame 0 within the strip
     int frameCount = 1;
+    PictureSerial serial;
     // Back-end texture made from `rgba` on first draw; owned by the canvas
     // that made it.
     mutable std::shared_ptr<void> texture;

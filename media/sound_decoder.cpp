@@ -168,4 +168,84 @@ std::optional<std::uint64_t> probeSoundFrames(std::span<const std::uint8_t> byte
     return static_cast<std::uint64_t>(frames) * mixRate / static_cast<std::uint64_t>(info->rate);
 }
 
+// The decoder behind a stream: Vorbis bytes come out in the stream's own
+// layout and go through SDL's converter into the mixer's.
+struct SoundStream::Decoder {
+    explicit Decoder(std::span<const std::uint8_t> bytes) : vorbis(bytes) {}
+    ~Decoder() {
+        if (converter) SDL_FreeAudioStream(converter);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // Decodes the next packet into the converter; false at the end.
+    bool decodeMore() {
+        char chunk[8 * 1024];
+        for (;;) {
+            int section = 0;
+            const long got =
+                ov_read(&vorbis.file(), chunk, sizeof chunk, bigEndian, 2, 1, &section);
+            if (got == OV_HOLE) continue; // a gap in the data: carry on after it
+            if (got <= 0) return false;
+            // A chained stream may change its layout; play only the first one.
+            const vorbis_info* current = ov_info(&vorbis.file(), section);
+            if (!current || current->channels != channels || current->rate != rate) return false;
+            return SDL_AudioStreamPut(converter, chunk, static_cast<int>(got)) == 0;
+        }
+    }
+
+    VorbisFile vorbis;
+    SDL_AudioStream* converter = nullptr;
+    int channels = 0;
+    long rate = 0;
+    bool inputEnded = false;
+    static constexpr int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+};
+
+std::unique_ptr<SoundStream> SoundStream::open(std::span<const std::uint8_t> bytes) {
+    if (detectSoundKind(bytes) != SoundKind::OggVorbis) return nullptr;
+    auto decoder = std::make_unique<Decoder>(bytes);
+    const vorbis_info* info = decoder->vorbis.info();
+    if (!info || info->channels < 1 || info->channels > 255 || info->rate < 1 ||
+        info->rate > INT32_MAX) {
+        return nullptr;
+    }
+    decoder->channels = info->channels;
+    decoder->rate = info->rate;
+    decoder->converter =
+        SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
+                           static_cast<int>(info->rate), AUDIO_S16SYS, mixChannels, mixRate);
+    if (!decoder->converter) return nullptr;
+    return std::unique_ptr<SoundStream>(new SoundStream(std::move(decoder)));
+}
+
+SoundStream::SoundStream(std::unique_ptr<Decoder> decoder) : decoder_(std::move(decoder)) {}
+
+SoundStream::~SoundStream() = default;
+
+std::size_t SoundStream::read(std::int16_t* out, std::size_t frames) {
+    constexpr int frameBytes = mixChannels * sizeof(std::int16_t);
+    std::size_t done = 0;
+    while (done < frames && !finished_) {
+        Decoder& decoder = *decoder_;
+        const int wanted =
+            static_cast<int>(std::min<std::size_t>(frames - done, 4096)) * frameBytes;
+        if (SDL_AudioStreamAvailable(decoder.converter) < wanted && !decoder.inputEnded) {
+            if (!decoder.decodeMore()) {
+                decoder.inputEnded = true;
+                SDL_AudioStreamFlush(decoder.converter);
+            }
+            continue;
+        }
+        const int got = SDL_AudioStreamGet(decoder.converter, out + done * mixChannels, wanted);
+        if (got <= 0) {
+            finished_ = decoder.inputEnded;
+            if (!finished_) continue;
+            break;
+        }
+        done += static_cast<std::size_t>(got / frameBytes);
+    }
+    return done;
+}
+
 } // namespace media

@@ -1,8 +1,10 @@
-// The game's window: an SDL window with an accelerated renderer (software
-// when none is available) drawing at the game's logical resolution. Resizing
-// the window or going full screen scales the picture and letterboxes it.
+// The game's window: an SDL window and the renderer chosen for the machine
+// (see media/renderer_choice.h), drawing at the game's logical resolution
+// into a retained frame. Resizing the window or going full screen scales the
+// frame as one picture and letterboxes it.
 #pragma once
 
+#include "media/renderer_choice.h"
 #include "media/sdl_canvas.h"
 
 #include <SDL.h>
@@ -23,14 +25,18 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     SdlCanvas& canvas() { return *canvas_; }
+    RendererKind renderer() const { return renderer_; }
+    SDL_Window* sdlWindow() const { return window_; }
     void showPointer(bool shown);
     // (x, y) in logical pixels.
     void movePointer(int x, int y);
 
   private:
-    Window(SDL_Window* window, std::unique_ptr<SdlCanvas> canvas);
+    Window(SDL_Window* window, RendererKind renderer, std::unique_ptr<SdlCanvas> canvas);
+    static int watchEvents(void* self, SDL_Event* event);
 
     SDL_Window* window_;
+    RendererKind renderer_;
     std::unique_ptr<SdlCanvas> canvas_;
 };
 

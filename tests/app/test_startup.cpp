@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/startup.h"
+#include "media/image_loader.h"
 #include "tests/support/headless_game.h"
 
 #include <gtest/gtest.h>
@@ -182,7 +183,7 @@ TEST(Splash, ShowsThePictureOfTheResolution) {
         for (auto [x, y] : {std::pair{0, 0},
                             {data->width - 1, data->height - 1},
                             {data->width / 2, data->height / 2}}) {
-            const std::uint8_t* p = &data->rgba[(y * data->width + x) * 4];
+            const std::uint8_t* p = &media::pixelsOf(*data)[(y * data->width + x) * 4];
             const std::uint32_t rgb = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
                                       (std::uint32_t{p[2]} << 8);
             EXPECT_EQ(media->pixel(x, y) & 0xFFFFFF00u, rgb) << x << "," << y;

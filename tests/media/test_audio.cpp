@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace media {
 namespace {
@@ -174,6 +177,29 @@ TEST_F(DeviceAudioTest, WithoutADeviceTheGameCarriesOnSilently) {
     const Channel blip = audio->play(tone(20), Channel{});
     SDL_Delay(100);
     EXPECT_FALSE(audio->playing(blip)) << "a silent channel still ends with its sound";
+}
+
+// Left to choose its own driver, the back end opens a device or carries on
+// silently, and either way says nothing on the terminal and writes no file.
+TEST_F(DeviceAudioTest, ChoosingADriverQuietly) {
+    unsetenv("SDL_AUDIODRIVER");
+    const auto folder = std::filesystem::temp_directory_path() / "media-audio-driver-test";
+    std::filesystem::create_directories(folder);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    ::testing::internal::CaptureStderr();
+    auto audio = Audio::createDevice();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(audio);
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "a driver wrote a file";
+    const char* driver = SDL_GetCurrentAudioDriver();
+    EXPECT_TRUE(!driver ||
+                (std::string_view(driver) != "disk" && std::string_view(driver) != "dummy"))
+        << driver;
+    audio.reset();
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -253,5 +253,52 @@ TEST_F(ImageResources, RepeatedLoadsShareTheDecodedPicture) {
     EXPECT_NE(media_->loadAnimImage("incbin::strip.png", 2, 2, 1, 1).data(), cut.data());
 }
 
+// Compiled-in pictures are decoded when first drawn, not when loaded: their
+// size and frames are known from the header, their pixels from the draw.
+TEST_F(ImageResources, CompiledInPicturesAreDecodedOnFirstDraw) {
+    auto rgb = picture(6, 2, {200, 100, 50});
+    setPixel(rgb, 6, 4, 1, {0, 0, 0}); // masked: no alpha channel in an RGB file
+    std::vector<std::uint8_t> rgbRows;
+    for (std::size_t i = 0; i < rgb.size(); i += 4)
+        rgbRows.insert(rgbRows.end(), {rgb[i], rgb[i + 1], rgb[i + 2]});
+    assets_.add("strip.png", writeRaw({6, 2, PNG_COLOR_TYPE_RGB, 8, rgbRows}));
+    open(8, 4);
+    const Image strip = media_->loadAnimImage("incbin::strip.png", 2, 2, 1, 5);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip.width(), 2);
+    EXPECT_EQ(strip.frames(), 2) << "cells from the second on";
+    EXPECT_TRUE(strip.data()->rgba.empty()) << "decoded before it was needed";
+
+    media_->drawImage(strip, 0, 0, 1); // cell 2: the masked pixel at its (0, 1)
+    show();
+    EXPECT_EQ(strip.data()->rgba.size(), 6u * 2 * 4);
+    EXPECT_EQ(media_->pixel(1, 1), 0xC86432FFu);
+    EXPECT_EQ(media_->pixel(0, 1), opaqueBlack) << "the mask colour is transparent";
+
+    // Given back, the pixels are decoded again the same.
+    const auto decoded = strip.data()->rgba;
+    releasePixels(*strip.data());
+    EXPECT_TRUE(strip.data()->rgba.empty());
+    EXPECT_EQ(pixelsOf(*strip.data()), decoded);
+}
+
+// A compiled-in picture whose header is sound but whose data is not loads
+// at its size and draws nothing; one without a PNG header is Null.
+TEST_F(ImageResources, DamagedCompiledInPicturesDrawNothing) {
+    auto bytes = png(4, 4, picture(4, 4, {255, 255, 255}));
+    bytes.resize(bytes.size() - 20);
+    assets_.add("cut.png", bytes);
+    assets_.add("text.png", std::vector<std::uint8_t>(64, 'x'));
+    open(8, 8);
+    EXPECT_FALSE(media_->loadImage("incbin::text.png"));
+    const Image cut = media_->loadImage("incbin::cut.png");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut.width(), 4);
+    media_->drawImage(cut, 0, 0);
+    show();
+    EXPECT_EQ(media_->pixel(1, 1), opaqueBlack);
+    EXPECT_TRUE(pixelsOf(*cut.data()).empty());
+}
+
 } // namespace
 } // namespace media::testing

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "media/image_loader.h"
 #include "tests/support/headless_game.h"
 #include "ui/frame_renderer.h"
 #include "world/map_reader.h"
@@ -31,7 +32,8 @@ inline Rgba imagePixel(const media::Image& image, int x, int y) {
     const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(data.width) +
                             static_cast<std::size_t>(x + data.firstFrame * data.frameWidth)) *
                            4;
-    return {data.rgba[at], data.rgba[at + 1], data.rgba[at + 2], data.rgba[at + 3]};
+    const std::vector<std::uint8_t>& rgba = media::pixelsOf(data); // decoded on first use
+    return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 
 struct Point {
