@@ -72,7 +72,7 @@ void FrameSoftware(benchmark::State& state) {
     for (auto _ : state) {
         selector.xOffset += step;
         step = -step;
-        drawFrame(*screen.game, 1, 0, 0);
+        drawFrame(*screen.game, {});
     }
     if (screen.media->framesRasterised() < static_cast<std::uint64_t>(state.iterations()))
         state.SkipWithError("a scrolled frame was not rasterised");
@@ -83,10 +83,10 @@ BENCHMARK(FrameSoftware)->Unit(benchmark::kMillisecond);
 // rasterised.
 void FrameSoftwareIdle(benchmark::State& state) {
     ShippedMapScreen screen = mapScreen(media::Raster::Software);
-    drawFrame(*screen.game, 1, 0, 0);
+    drawFrame(*screen.game, {});
     const std::uint64_t rasterised = screen.media->framesRasterised();
     for (auto _ : state) {
-        drawFrame(*screen.game, 1, 0, 0);
+        drawFrame(*screen.game, {});
     }
     if (screen.media->framesRasterised() != rasterised)
         state.SkipWithError("an unchanged frame was rasterised");
@@ -98,7 +98,7 @@ void FrameSoftwareCursorBlink(benchmark::State& state) {
     ShippedMapScreen screen = mapScreen(media::Raster::Software);
     for (auto _ : state) {
         screen.game->selector.frame ^= 1;
-        drawFrame(*screen.game, 1, 0, 0);
+        drawFrame(*screen.game, {});
     }
 }
 BENCHMARK(FrameSoftwareCursorBlink)->Unit(benchmark::kMicrosecond);
