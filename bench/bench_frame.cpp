@@ -2,7 +2,8 @@
 // on the shipped first scenario at Advanced: issued to a back end that
 // records and discards the calls (FrameLogic, budget 0.5 ms), and rasterised
 // by the headless software back end (FrameSoftware, measured). Also the
-// visibility pass the frame runs first, with the whole army on the map.
+// visibility pass the rules run when pieces move or appear, with the whole
+// army on the map.
 #include "app/game.h"
 #include "app/startup.h"
 #include "assets/embedded_assets.h"
@@ -39,6 +40,7 @@ ShippedMapScreen mapScreen(media::Raster raster) {
     game.buttonShift = 60;
     screen.media->openGraphics(setup.xRes, setup.yRes, 0, 60, 0);
     revealAllForBeginner(game);
+    refreshVisibility(game);
     // The cursor walks to the middle of the map, scrolling the view there.
     glideCursorTo(game, {840, 798}, {.frames = GlideFrames::None});
     setup.currentTurn = 1;
