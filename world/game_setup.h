@@ -4,6 +4,8 @@
 // and sounds several screens share belong to the screen (ui/setup_pictures.h).
 #pragma once
 
+#include "rules/phase.h"
+
 #include <string>
 
 struct TGameSetup {
@@ -64,4 +66,7 @@ struct TGameSetup {
 
     // Phase 6 goes on to phase 1 of the next turn; any other phase to the next.
     void nextPhase();
+    // `currentPhase` as a phase (a damaged save may hold a number that names
+    // none).
+    Phase phase() const { return static_cast<Phase>(currentPhase); }
 };
