@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "world/map_reader.h"
+#include "world/scenario_facts.h"
 #include "world/scenario_loader.h"
 #include "world/transitions.h"
 
@@ -10,10 +11,11 @@ int startCampaign(Game& game) {
     media::Media& m = game.media;
     // The difficulty is the one chosen before the game, not the file's.
     const int level = setup.level;
-    const bool mapsThere = m.fileType("region.map") == media::FileType::File &&
-                           m.fileType("terrain.map") == media::FileType::File;
-    if (!mapsThere || loadGameFiles(game, "gameInfo.unit", "galanor.unit", "TWarden.unit",
-                                    "fortress.unit", "runeRing.unit", 0) == 0) {
+    const ScenarioFiles& files = firstScenarioFacts.files;
+    const bool mapsThere = m.fileType(files.region) == media::FileType::File &&
+                           m.fileType(files.terrain) == media::FileType::File;
+    if (!mapsThere || loadGameFiles(game, settingsFileName, files.galanor, files.shadowRizu,
+                                    files.fortress, files.runeRing, 0) == 0) {
         setup.missingStartupFiles = 1;
         return 0;
     }
@@ -21,7 +23,7 @@ int startCampaign(Game& game) {
     setup.campaignMode = 1;
     setup.scenario = 0;
     // A campaign from the first scenario lays the map out afresh.
-    loadMapFiles(game, "terrain.map", "region.map");
-    buildTransitions(game, "terrain.map");
+    loadMapFiles(game, files.terrain, files.region);
+    buildTransitions(game, files.terrain);
     return 1;
 }

@@ -45,9 +45,8 @@ void latchSelect(Game& game) {
 // The direction from the cursor to the neighbouring hex `p`; None when `p` is
 // not a neighbour.
 Direction neighbourDirection(const Game& game, TPoint p) {
-    for (Direction d : {Direction::Left, Direction::Right, Direction::UpLeft, Direction::UpRight,
-                        Direction::DownLeft, Direction::DownRight}) {
-        const TPoint offset = neighbourOffset(game.gameSetup, d);
+    for (Direction d : hexgrid::directions) {
+        const TPoint offset = hexgrid::neighbourOffset(d);
         if (p.x == game.selector.x + offset.x && p.y == game.selector.y + offset.y) return d;
     }
     return Direction::None;

@@ -6,23 +6,13 @@
 #include "ui/glide.h"
 #include "ui/phases.h"
 #include "ui/status_screen.h"
+#include "world/scenario_facts.h"
 
 namespace {
 
 constexpr int glideStepMs = 100;
 // The pause before the computer's battles are resolved in a played turn.
 constexpr int combatPauseMs = 1500;
-
-// Where the cursor shows the player the story of each scenario's first turn:
-// the ShadowLords' host (only the second scenario glides there), then the
-// Galanor stronghold.
-struct IntroductionSpots {
-    bool glideToFirst;
-    TPoint first;
-    TPoint second;
-};
-constexpr IntroductionSpots firstScenarioSpots{false, {0, 0}, {448, 684}};
-constexpr IntroductionSpots secondScenarioSpots{true, {224, 1482}, {168, 1596}};
 
 // What differs between the opening of a game and a turn played through.
 struct TurnPlan {
@@ -55,7 +45,7 @@ void enterNextPhase(Game& game) {
 }
 
 const IntroductionSpots& introductionSpots(const Game& game) {
-    return game.gameSetup.scenario == 1 ? secondScenarioSpots : firstScenarioSpots;
+    return scenarioFacts(game.gameSetup.scenario).introduction;
 }
 
 // One introduction page with the pointer shown, after the cursor glides to

@@ -7,14 +7,15 @@
 
 #include "app/turn_rules.h"
 #include "rules/phase.h"
+#include "world/hex_geometry.h"
 
 #include <optional>
 
 struct Game;
 
 // The middle hex (column 15, row 14), where the cursor rests between phases.
-inline constexpr int middleHexX = 840;
-inline constexpr int middleHexY = 798;
+inline constexpr int middleHexX = hexgrid::middleHex.x;
+inline constexpr int middleHexY = hexgrid::middleHex.y;
 
 // Walks the cursor back to the middle hex, one plain frame and 100 ms a step.
 void glideToMiddle(Game& game);

@@ -9,6 +9,7 @@
 #include "assets/embedded_assets.h"
 #include "ui/frame_renderer.h"
 #include "ui/glide.h"
+#include "world/hex_geometry.h"
 #include "world/visibility.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +43,7 @@ ShippedMapScreen mapScreen(media::Raster raster) {
     revealAllForBeginner(game);
     refreshVisibility(game);
     // The cursor walks to the middle of the map, scrolling the view there.
-    glideCursorTo(game, {840, 798}, {.frames = GlideFrames::None});
+    glideCursorTo(game, hexgrid::middleHex, {.frames = GlideFrames::None});
     setup.currentTurn = 1;
     setup.currentPhase = 4;
     return screen;

@@ -3,6 +3,7 @@
 // and the media part of showing the first splash frame.
 #include "media/media.h"
 #include "media/png_codec.h"
+#include "world/hex_geometry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,23 +20,29 @@ namespace {
 constexpr int screenWidth = 1024;
 constexpr int screenHeight = 768;
 
-// A hex-shaped 56 x 75 tile with a painted look: transparent corners,
-// noisy colour inside.
+// A hex-shaped tile with a painted look: transparent corners, noisy colour
+// inside.
 std::vector<std::uint8_t> tilePng(std::uint32_t seed) {
+    constexpr int width = hexgrid::tileWidth;
+    constexpr int height = hexgrid::tilePictureHeight;
+    constexpr int half = hexgrid::halfWidth;
+    constexpr int slant = 19; // rows of each pointed end
     std::mt19937 noise(seed);
-    std::vector<std::uint8_t> rgba(56 * 75 * 4);
-    for (int y = 0; y < 75; ++y) {
-        for (int x = 0; x < 56; ++x) {
-            const int inset = y < 19 ? (19 - y) * 28 / 19 : y > 56 ? (y - 56) * 28 / 19 : 0;
-            const bool inside = x >= inset && x < 56 - inset;
-            std::uint8_t* p = &rgba[(y * 56 + x) * 4];
+    std::vector<std::uint8_t> rgba(width * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int inset = y < slant            ? (slant - y) * half / slant
+                              : y > height - slant ? (y - (height - slant)) * half / slant
+                                                   : 0;
+            const bool inside = x >= inset && x < width - inset;
+            std::uint8_t* p = &rgba[(y * width + x) * 4];
             p[0] = static_cast<std::uint8_t>(60 + noise() % 40);
             p[1] = static_cast<std::uint8_t>(110 + noise() % 50);
             p[2] = static_cast<std::uint8_t>(40 + noise() % 30);
             p[3] = inside ? 255 : 0;
         }
     }
-    return media::encodePng(56, 75, rgba).value();
+    return media::encodePng(width, height, rgba).value();
 }
 
 // A full-screen picture that compresses like a painting, not like flat colour.
@@ -96,8 +103,8 @@ void drawGameFrame(media::Media& media, const media::Image (&tiles)[4], const me
     media.setAlpha(1.0f);
     for (int row = 0; row < 12; ++row) {
         for (int column = 0; column < 19; ++column) {
-            const float x = column * 56.0f - (row % 2 ? 28.0f : 0.0f);
-            const float y = row * 57.0f;
+            const auto x = static_cast<float>(hexgrid::tileX(column, row));
+            const auto y = static_cast<float>(hexgrid::tileY(row));
             media.drawImage(tiles[(row * 7 + column) % 3], x, y);
             if ((row + column) % 3 == 0) media.drawImage(tiles[3], x, y);
             if (row > 8) {

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the game-info reader (the settings file and the
-// saved game's first file), then checks that what the game writes back reads
-// back to the same line.
+// saved game's first file), then checks that what the game writes back, as
+// settings and as a saved game, reads back to the same line.
 #include "fuzz_world.h"
 #include "world/game_info.h"
+#include "world/record_writer.h"
 
 #include <cstdlib>
 
@@ -18,5 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TGameSetup reread = game.gameSetup;
     applyGameInfoLine(reread, written, 0);
     if (settingsLine(reread) != written) std::abort();
+
+    const std::string saved = formatSavedGameInfo(game.gameSetup);
+    TGameSetup loaded = game.gameSetup;
+    applyGameInfoLine(loaded, saved, 1);
+    if (formatSavedGameInfo(loaded) != saved) std::abort();
     return 0;
 }

@@ -1,12 +1,19 @@
-// Feeds arbitrary bytes to the four piece readers, then runs every lookup and
-// drawing function on the pieces read and carries the army into the second
-// scenario: positions off the map, huge numbers and binary names included.
+// Feeds arbitrary bytes to the four piece readers, checks that the pieces read
+// write back and read back the same, then runs every lookup and drawing
+// function on them and carries the army into the second scenario: positions
+// off the map, huge numbers and binary names included.
 #include "fuzz_world.h"
 #include "rules/piece_lookups.h"
 #include "ui/piece_drawing.h"
 #include "world/piece_readers.h"
+#include "world/record_writer.h"
 #include "world/scenario_loader.h"
 #include "world/terrain_description.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +46,45 @@ void visitPieces(Game& game) {
     drawAllShadowLords(game, 0, 70);
 }
 
+template <typename Record, typename Format>
+std::vector<std::string> formatted(const std::vector<Record>& records, Format format) {
+    std::vector<std::string> lines;
+    for (const Record& record : records)
+        lines.push_back(format(record));
+    return lines;
+}
+
+// What was read is written as a saved game would be, read back and must come
+// out the same, the ShadowRizu leader values (drawn on every read) aside.
+void checkRoundTrip(Game& game) {
+    const auto galanors = formatted(game.galanors, formatGalanorRecord);
+    const auto shadowRizus = formatted(game.shadowRizus, formatShadowRizuRecord);
+    const auto fortresses = formatted(game.fortresses, formatFortressRecord);
+    const auto runeRings = formatted(game.runeRings, formatRuneRingRecord);
+    std::vector<std::pair<int, int>> leaders;
+    for (const TShadowRizu& unit : game.shadowRizus)
+        leaders.emplace_back(unit.leadership, unit.sorcery);
+
+    if (!writeGalanorFile(game, "galanors.sav") || !writeShadowRizuFile(game, "shadowLords.sav") ||
+        !writeFortressFile(game, "Fortress.sav") || !writeRuneRingFile(game, "runeRing.sav")) {
+        std::abort();
+    }
+    readGalanorFile(game, "galanors.sav", 1);
+    readShadowRizuFile(game, "shadowLords.sav", 1);
+    readFortressFile(game, "Fortress.sav", 1);
+    readRuneRingFile(game, "runeRing.sav", 1);
+    for (std::size_t i = 0; i < leaders.size(); ++i) {
+        game.shadowRizus[i].leadership = leaders[i].first;
+        game.shadowRizus[i].sorcery = leaders[i].second;
+    }
+    if (formatted(game.galanors, formatGalanorRecord) != galanors ||
+        formatted(game.shadowRizus, formatShadowRizuRecord) != shadowRizus ||
+        formatted(game.fortresses, formatFortressRecord) != fortresses ||
+        formatted(game.runeRings, formatRuneRingRecord) != runeRings) {
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readShadowRizuFile(game, "TWarden.unit", 0);
     readFortressFile(game, "fortress.unit", 0);
     readRuneRingFile(game, "runeRing.unit", 0);
+    checkRoundTrip(game);
     visitPieces(game);
 
     game.gameSetup.currentTurn = (data[0] >> 3) & 1 ? 1 : 12;

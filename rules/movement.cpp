@@ -75,28 +75,6 @@ Direction pairedDirection(Direction direction) {
     return Direction::None;
 }
 
-TPoint neighbourOffset(const TGameSetup& setup, Direction direction) {
-    const int w = setup.xIconSize;
-    const int h = setup.yIconSize;
-    switch (direction) {
-    case Direction::Left:
-        return {-w, 0};
-    case Direction::Right:
-        return {w, 0};
-    case Direction::UpLeft:
-        return {-w / 2, -h};
-    case Direction::UpRight:
-        return {w / 2, -h};
-    case Direction::DownLeft:
-        return {-w / 2, h};
-    case Direction::DownRight:
-        return {w / 2, h};
-    case Direction::None:
-        break;
-    }
-    return {0, 0};
-}
-
 int moveInDirection(TSLClass& piece, const TGameSetup& s, Direction direction) {
     switch (direction) {
     case Direction::Left:

@@ -16,9 +16,6 @@ struct TGalanor;
 // allowance) off the map or for a letter with no cost.
 int terrainMoveCost(const TileGrid& tiles, const TSLClass& unit, int px, int py);
 
-// The six ways to step from a hex.
-enum class Direction { None, Left, Right, UpLeft, UpRight, DownLeft, DownRight };
-
 // The one direction a greedy step from (cx, cy) toward (tx, ty) takes: a
 // different row goes diagonally toward it, the same row sideways, the target
 // itself nowhere.
@@ -28,9 +25,6 @@ Direction stepDirection(int cx, int cy, int tx, int ty);
 // one on the same side (down-right and down-left, up-right and up-left,
 // right and left).
 Direction pairedDirection(Direction direction);
-
-// The map pixel offset of the neighbour in `direction`.
-TPoint neighbourOffset(const TGameSetup& setup, Direction direction);
 
 // Runs the piece's move operation for `direction` with the standard argument
 // lists, so one call moves a unit and the map cursor (which also scrolls the

@@ -1,13 +1,11 @@
 #include "rules/sl_class.h"
 
+#include "world/hex_geometry.h"
+
 #include <algorithm>
 
 namespace {
 
-// Literal steps: the moves work in the map's fixed pixel geometry.
-constexpr int stepX = 56;
-constexpr int halfStepX = 28;
-constexpr int stepY = 57;
 constexpr int maxFatigue = 9;
 constexpr int maxExperience = 9;
 
@@ -21,38 +19,38 @@ void TSLClass::stepTo(int newX, int newY) {
 }
 
 int TSLClass::moveLeft(int /*xSize*/) {
-    if (x < stepX) return -1;
-    stepTo(x - stepX, y);
+    if (x < hexgrid::tileWidth) return -1;
+    stepTo(x - hexgrid::tileWidth, y);
     return 0;
 }
 
 int TSLClass::moveRight(int /*xRes*/, int xSize) {
-    if (x >= xSize - halfStepX) return -1;
-    stepTo(x + stepX, y);
+    if (x >= xSize - hexgrid::halfWidth) return -1;
+    stepTo(x + hexgrid::tileWidth, y);
     return 0;
 }
 
 int TSLClass::moveUpLeft(int /*hudTop*/, int /*xSize*/) {
-    if (y < stepY || x < halfStepX) return -1;
-    stepTo(x - halfStepX, y - stepY);
+    if (y < hexgrid::rowHeight || x < hexgrid::halfWidth) return -1;
+    stepTo(x - hexgrid::halfWidth, y - hexgrid::rowHeight);
     return 0;
 }
 
 int TSLClass::moveUpRight(int /*xRes*/, int xSize, int /*hudTop*/) {
-    if (y < stepY || x > xSize - halfStepX) return -1;
-    stepTo(x + halfStepX, y - stepY);
+    if (y < hexgrid::rowHeight || x > xSize - hexgrid::halfWidth) return -1;
+    stepTo(x + hexgrid::halfWidth, y - hexgrid::rowHeight);
     return 0;
 }
 
 int TSLClass::moveDownLeft(int /*yRes*/, int ySize, int /*xSize*/) {
-    if (y >= ySize || x < halfStepX) return -1;
-    stepTo(x - halfStepX, y + stepY);
+    if (y >= ySize || x < hexgrid::halfWidth) return -1;
+    stepTo(x - hexgrid::halfWidth, y + hexgrid::rowHeight);
     return 0;
 }
 
 int TSLClass::moveDownRight(int /*xRes*/, int xSize, int /*yRes*/, int ySize) {
-    if (y >= ySize || x > xSize - halfStepX) return -1;
-    stepTo(x + halfStepX, y + stepY);
+    if (y >= ySize || x > xSize - hexgrid::halfWidth) return -1;
+    stepTo(x + hexgrid::halfWidth, y + hexgrid::rowHeight);
     return 0;
 }
 

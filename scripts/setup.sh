@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libfreetype-dev
   libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,7 @@
 #include "world/game_info.h"
 #include "world/map_reader.h"
 #include "world/piece_readers.h"
+#include "world/scenario_facts.h"
 #include "world/transitions.h"
 
 #include <cstdio>
@@ -25,23 +26,10 @@ namespace {
 // high, so the last row reaches 18 pixels below its row.
 constexpr int marginLeft = hexgrid::halfWidth;
 constexpr int pictureWidth = hexgrid::columns * hexgrid::tileWidth + hexgrid::halfWidth;
-constexpr int pictureHeight = hexgrid::rows * hexgrid::rowHeight + 18;
+constexpr int pictureHeight =
+    hexgrid::rows * hexgrid::rowHeight + (hexgrid::tilePictureHeight - hexgrid::rowHeight);
 // Fixed, so that the same data always gives the same picture.
 constexpr std::uint32_t tileVariantSeed = 1;
-
-struct ScenarioFiles {
-    const char* galanor;
-    const char* shadowRizu;
-    const char* fortress;
-    const char* runeRing;
-    const char* terrain;
-    const char* region;
-};
-
-constexpr ScenarioFiles firstFiles = {"galanor.unit",  "TWarden.unit", "fortress.unit",
-                                      "runeRing.unit", "terrain.map",  "region.map"};
-constexpr ScenarioFiles secondFiles = {"galanor2.unit",  "TWarden2.unit", "fortress2.unit",
-                                       "runeRing2.unit", "terrain2.map",  "region2.map"};
 
 int usage() {
     std::fprintf(stderr, "usage: render_map <data folder> <1|2> <out.png> [--old]\n");
@@ -139,15 +127,16 @@ int main(int argc, char** argv) {
     std::unique_ptr<media::Media> media =
         media::Media::createHeadless(std::move(catalogue), argv[1], {media::Raster::Software, {}});
     Game game(*media);
-    readGameInfo(game, "gameInfo.unit", 0);
+    readGameInfo(game, settingsFileName, 0);
     game.gameSetup.oldTileSet = oldTileSet ? 1 : 0;
     game.gameSetup.level = 1; // the whole map uncovered
     media->seedRnd(tileVariantSeed);
-    const ScenarioFiles& files = scenario == "1" ? firstFiles : secondFiles;
-    for (const char* name : {files.galanor, files.shadowRizu, files.fortress, files.runeRing,
-                             files.terrain, files.region}) {
+    const ScenarioFiles& files = (scenario == "1" ? firstScenarioFacts : secondScenarioFacts).files;
+    for (const std::string_view name : {files.galanor, files.shadowRizu, files.fortress,
+                                        files.runeRing, files.terrain, files.region}) {
         if (media->fileType(name) != media::FileType::File) {
-            std::fprintf(stderr, "render_map: %s is missing from %s\n", name, argv[1]);
+            std::fprintf(stderr, "render_map: %s is missing from %s\n", std::string(name).c_str(),
+                         argv[1]);
             return 1;
         }
     }

@@ -1,12 +1,13 @@
 #include "ui/selector.h"
 
+#include "world/hex_geometry.h"
+
 namespace {
 
-// The hex geometry in pixels: a column is 56 wide, a diagonal step half a
-// column, a row 57 high.
-constexpr int column = 56;
-constexpr int halfColumn = 28;
-constexpr int row = 57;
+// The view scrolls by the map's steps: a column, half a column, a row.
+constexpr int column = hexgrid::tileWidth;
+constexpr int halfColumn = hexgrid::halfWidth;
+constexpr int row = hexgrid::rowHeight;
 // The view is flush with the left map edge while the cursor is this close to it.
 constexpr int leftSnapZone = 140;
 // ... and flush with the right edge within this distance of the last column.
@@ -22,9 +23,10 @@ media::Image loadImage(media::Media& m, const char* name) {
 
 TSelector TSelector::Create(media::Media& m) {
     TSelector s;
-    s.x = 56;
-    s.y = 0;
-    s.picture = m.loadAnimImage("incbin::selector.png", 56, 75, 0, 8);
+    s.x = hexgrid::tileX(1, 0);
+    s.y = hexgrid::tileY(0);
+    s.picture = m.loadAnimImage("incbin::selector.png", hexgrid::tileWidth,
+                                hexgrid::tilePictureHeight, 0, 8);
     s.highlight = loadImage(m, "highlightSelector.png");
     s.alphaHighlight = loadImage(m, "selectorAlphaHighlight.png");
     s.arrowLeft = loadImage(m, "nextMoveLeft.png");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "rules/phase.h"
+#include "world/hex_geometry.h"
 
 #include <string>
 
@@ -16,12 +17,12 @@ struct TGameSetup {
     int oldTileSet = 0;
     int hudTop = 70;
     int leftBorder = 0;
-    int xSize = 1624; // map x of the last column: (xTiles - 1) * xIconSize
-    int ySize = 1596; // map y of the last row: (yTiles - 1) * yIconSize
-    int xTiles = 30;
-    int yTiles = 29;
-    int xIconSize = 56;
-    int yIconSize = 57;
+    int xSize = hexgrid::lastColumnX;
+    int ySize = hexgrid::lastRowY;
+    int xTiles = hexgrid::columns;
+    int yTiles = hexgrid::rows;
+    int xIconSize = hexgrid::tileWidth;
+    int yIconSize = hexgrid::rowHeight;
     int displayHex = 0;
 
     // Forces, difficulty, turns.

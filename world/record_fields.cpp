@@ -12,5 +12,17 @@ std::string RecordFields::text(int number) const {
 }
 
 int RecordFields::integer(int number) const {
-    return std::clamp(media::textToInt(text(number)), -limit, limit);
+    return std::clamp(unlimitedInteger(number), -limit, limit);
+}
+
+int RecordFields::unlimitedInteger(int number) const {
+    return media::textToInt(text(number));
+}
+
+std::string recordText(std::string_view text) {
+    std::string written;
+    for (const char c : text) {
+        if (c != ',' && c != '\r' && c != '\n' && c != '\0') written += c;
+    }
+    return written;
 }

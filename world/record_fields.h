@@ -20,7 +20,13 @@ class RecordFields {
     std::string text(int number) const;
     // Field `number` as an integer, within +-limit.
     int integer(int number) const;
+    // Field `number` as an integer, however large.
+    int unlimitedInteger(int number) const;
 
   private:
     std::vector<std::string> fields_;
 };
+
+// `text` as a record writes it: without the separators and line ends that
+// would split the field or the line when it is read back.
+std::string recordText(std::string_view text);

@@ -4,18 +4,13 @@
 #include "world/game_model.h"
 #include "world/map_reader.h"
 #include "world/piece_readers.h"
+#include "world/scenario_facts.h"
 #include "world/transitions.h"
 #include "world/visibility.h"
 
 #include <initializer_list>
 
 namespace {
-
-// Where the campaign's army enters the second scenario's map.
-constexpr int entryX = 168;
-constexpr int entryY = 1596;
-// Living Galanor units of the second scenario when it is chosen directly.
-constexpr int directStartUnits = 11;
 
 bool allFilesExist(GameModel& game, std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
@@ -39,8 +34,8 @@ void carryArmyOver(GameModel& game) {
     int stackPlace = 0;
     for (TGalanor& unit : game.galanors) {
         if (unit.alive != 1 || unit.visible != 1) continue;
-        unit.x = entryX;
-        unit.y = entryY;
+        unit.x = secondScenarioEntry.x;
+        unit.y = secondScenarioEntry.y;
         unit.z = stackPlace++;
     }
 }
@@ -80,15 +75,16 @@ int loadSecondScenario(GameModel& game, std::string_view galanorFile,
         carryArmyOver(game);
     } else {
         readGalanorFile(game, galanorFile, 1);
-        setup.gUnitsLeft = directStartUnits;
+        setup.gUnitsLeft = secondScenarioCounts.gUnitsLeftChosenDirectly;
     }
 
-    setup.citadels = 3;
-    setup.fortressesG = 4;
-    setup.fortressesSL = 26;
-    setup.runeRingsG = 3;
-    setup.runeRingsSL = 5;
-    setup.slUnitsLeft = 19;
+    const SecondScenarioCounts& counts = secondScenarioCounts;
+    setup.citadels = counts.citadels;
+    setup.fortressesG = counts.fortressesG;
+    setup.fortressesSL = counts.fortressesSL;
+    setup.runeRingsG = counts.runeRingsG;
+    setup.runeRingsSL = counts.runeRingsSL;
+    setup.slUnitsLeft = counts.slUnitsLeft;
 
     readShadowRizuFile(game, shadowRizuFile, 1);
     readFortressFile(game, fortressFile, 1);

@@ -6,6 +6,8 @@
 #include "world/map_tile.h"
 #include "world/piece_readers.h"
 #include "world/record_fields.h"
+#include "world/record_layouts.h"
+#include "world/scenario_facts.h"
 
 #include <algorithm>
 #include <array>
@@ -18,23 +20,29 @@
 
 namespace {
 
-constexpr std::string_view settingsFile = "gameInfo.unit";
-constexpr std::array<std::string_view, 5> legions = {"Imryth", "Savantor", "Heredach", "Rovanium",
-                                                     "Morgalion"};
-
-struct ScenarioFiles {
+struct CheckedScenario {
+    const ScenarioFacts& facts;
     std::string terrain, region, galanor, shadowRizu, fortress, runeRing;
     // Every letter of the land's climate, each of which the map should show.
     std::string_view climate;
 };
 
-ScenarioFiles filesOf(int scenario) {
-    if (scenario == secondScenario) {
-        return {"terrain2.map",   "region2.map",    "galanor2.unit", "TWarden2.unit",
-                "fortress2.unit", "runeRing2.unit", "sowiktghmfcrb"};
-    }
-    return {"terrain.map",   "region.map",    "galanor.unit", "TWarden.unit",
-            "fortress.unit", "runeRing.unit", "moswghdfcrb"};
+CheckedScenario scenarioOf(int scenario) {
+    const bool second = scenario == secondScenario;
+    const ScenarioFacts& facts = second ? secondScenarioFacts : firstScenarioFacts;
+    const ScenarioFiles& f = facts.files;
+    return {facts,
+            std::string(f.terrain),
+            std::string(f.region),
+            std::string(f.galanor),
+            std::string(f.shadowRizu),
+            std::string(f.fortress),
+            std::string(f.runeRing),
+            second ? "sowiktghmfcrb" : "moswghdfcrb"};
+}
+
+std::string placeText(TPoint place) {
+    return "(" + std::to_string(place.x) + ", " + std::to_string(place.y) + ")";
 }
 
 class Report {
@@ -95,17 +103,6 @@ TextFile readTextFile(media::FileSystem& files, std::string_view name, int expec
 
 // ---- Records ----
 
-enum class Kind {
-    Text,     // taken as it stands
-    Name,     // text that must not be empty
-    Number,   // any whole number
-    Count,    // 0 or more: troops, moves, reinforcements
-    Rating,   // 0..9: leadership, sorcery, fatigue
-    Cost,     // 1 or more: movement points to enter a terrain
-    Flag,     // 0 or 1
-    Position, // map pixels, checked against the map later
-};
-
 struct Record {
     int line = 0; // 1-based
     std::vector<std::string> text;
@@ -135,11 +132,11 @@ std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-void checkField(Report& report, std::string_view file, Record& record, int field, Kind kind) {
+void checkField(Report& report, std::string_view file, Record& record, int field, FieldKind kind) {
     const std::string& text = record.textAt(field);
     const auto at = static_cast<std::size_t>(field);
-    if (kind == Kind::Text) return;
-    if (kind == Kind::Name) {
+    if (kind == FieldKind::Text) return;
+    if (kind == FieldKind::Name) {
         if (text.empty()) report.error(file, record.line, field, "is empty; a name is needed");
         return;
     }
@@ -157,16 +154,16 @@ void checkField(Report& report, std::string_view file, Record& record, int field
                      std::to_string(*value) + " is not " + std::string(range));
     };
     switch (kind) {
-    case Kind::Count:
+    case FieldKind::Count:
         if (*value < 0) outside("0 or more");
         break;
-    case Kind::Rating:
+    case FieldKind::Rating:
         if (*value < 0 || *value > 9) outside("between 0 and 9");
         break;
-    case Kind::Cost:
+    case FieldKind::Cost:
         if (*value < 1) outside("1 or more");
         break;
-    case Kind::Flag:
+    case FieldKind::Flag:
         if (*value != 0 && *value != 1) outside("0 or 1");
         break;
     default:
@@ -175,11 +172,11 @@ void checkField(Report& report, std::string_view file, Record& record, int field
 }
 
 // Splits each line into fields and checks their count and kinds.
-template <std::size_t N>
-std::vector<Record> readRecords(Report& report, const TextFile& file,
-                                const std::array<Kind, N>& layout) {
-    std::vector<Record> records;
+template <typename Table>
+std::vector<Record> readRecords(Report& report, const TextFile& file, const Table& table) {
+    constexpr std::size_t N = std::tuple_size_v<Table>;
     constexpr int fieldCount = static_cast<int>(N);
+    std::vector<Record> records;
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
         std::vector<std::string> fields = media::splitFields(file.lines[i]);
         Record record;
@@ -207,59 +204,76 @@ std::vector<Record> readRecords(Report& report, const TextFile& file,
         record.clean.assign(N + 1, false);
         for (int field = 1; field <= fieldCount && field <= given; ++field) {
             checkField(report, file.name, record, field,
-                       layout[static_cast<std::size_t>(field) - 1]);
+                       table[static_cast<std::size_t>(field) - 1].kind);
         }
         records.push_back(std::move(record));
     }
     return records;
 }
 
-using enum Kind;
+using layout::fieldNumber;
 
-// Field numbers of the four piece files and the settings line.
+// Field numbers the checks point at, looked up by name in the record layouts.
 namespace galanorField {
-constexpr int tribe = 1, name = 2, x = 7, y = 8, visible = 19, alive = 23, previousX = 24, z = 26,
-              initialX = 33;
-constexpr std::array<Kind, 34> layout = {
-    Name, Name,  Rating, Rating, Count, Count,    Position, Position, Cost,
-    Cost, Cost,  Cost,   Cost,   Cost,  Cost,     Cost,     Cost,     Cost,
-    Flag, Flag,  Flag,   Flag,   Flag,  Position, Position, Count,    Rating,
-    Flag, Count, Flag,   Flag,   Flag,  Position, Position};
+constexpr const auto& table = layout::galanor;
+constexpr int tribe = fieldNumber(table, "tribe"), name = fieldNumber(table, "name"),
+              x = fieldNumber(table, "x"), y = fieldNumber(table, "y"),
+              visible = fieldNumber(table, "visible"), alive = fieldNumber(table, "alive"),
+              previousX = fieldNumber(table, "previousX"), z = fieldNumber(table, "z"),
+              initialX = fieldNumber(table, "initialX");
 } // namespace galanorField
 
 namespace shadowRizuField {
-constexpr int tribe = 1, name = 2, x = 7, y = 8, z = 9, objective1X = 10, visible = 29, alive = 33,
-              previousX = 34, initialX = 42;
-constexpr std::array<Kind, 44> layout = {
-    Name,     Name,     Number,   Number,   Count,    Count,    Position, Position, Count,
-    Position, Position, Position, Position, Position, Position, Flag,     Flag,     Flag,
-    Cost,     Cost,     Cost,     Cost,     Cost,     Cost,     Cost,     Cost,     Cost,
-    Cost,     Flag,     Flag,     Flag,     Flag,     Flag,     Position, Position, Rating,
-    Flag,     Count,    Flag,     Flag,     Flag,     Position, Position, Flag};
+constexpr const auto& table = layout::shadowRizu;
+constexpr int tribe = fieldNumber(table, "tribe"), name = fieldNumber(table, "name"),
+              x = fieldNumber(table, "x"), y = fieldNumber(table, "y"), z = fieldNumber(table, "z"),
+              objective1X = fieldNumber(table, "objective1X"),
+              visible = fieldNumber(table, "visible"), alive = fieldNumber(table, "alive"),
+              previousX = fieldNumber(table, "previousX"),
+              initialX = fieldNumber(table, "initialX");
 } // namespace shadowRizuField
 
 namespace fortressField {
-constexpr int tribe = 1, name = 2, warriors = 3, riders = 4, x = 5, y = 6, galanorOwned = 7,
-              citadel = 8, warriorReinforcements = 9, riderReinforcements = 10;
-constexpr std::array<Kind, 10> layout = {Name,     Name, Count, Count, Position,
-                                         Position, Flag, Flag,  Count, Count};
+constexpr const auto& table = layout::fortress;
+constexpr int tribe = fieldNumber(table, "tribe"), name = fieldNumber(table, "name"),
+              warriors = fieldNumber(table, "warriors"), riders = fieldNumber(table, "riders"),
+              x = fieldNumber(table, "x"), y = fieldNumber(table, "y"),
+              galanorOwned = fieldNumber(table, "galanorOwned"),
+              citadel = fieldNumber(table, "citadel"),
+              warriorReinforcements = fieldNumber(table, "warriorReinforcements"),
+              riderReinforcements = fieldNumber(table, "RiderReinforcements");
 } // namespace fortressField
 
 namespace runeRingField {
-constexpr int tribe = 1, name = 2, x = 3, y = 4, galanorOwned = 5;
-constexpr std::array<Kind, 5> layout = {Name, Name, Position, Position, Flag};
+constexpr const auto& table = layout::runeRing;
+constexpr int tribe = fieldNumber(table, "tribe"), name = fieldNumber(table, "name"),
+              x = fieldNumber(table, "x"), y = fieldNumber(table, "y"),
+              galanorOwned = fieldNumber(table, "galanorOwned");
 } // namespace runeRingField
 
 namespace settingsField {
-constexpr int displayHex = 1, gUnits = 2, slUnits = 3, level = 4, turns = 5, currentTurn = 6,
-              currentPhase = 7, fortresses = 8, citadels = 9, fortressesG = 10, fortressesSL = 11,
-              runeRings = 12, runeRingsG = 13, runeRingsSL = 14, gUnitsLeft = 15, slUnitsLeft = 16,
-              firstLoss = 17, lastLoss = 20, xRes = 22, yRes = 23, enemyName = 25, ourName = 26,
-              campaignMode = 27, scenario = 28, scenario1Score = 29, scenario2Score = 30;
-constexpr std::array<Kind, 30> layout = {Flag,  Count, Count, Count, Count, Count, Count, Count,
-                                         Count, Count, Count, Count, Count, Count, Count, Count,
-                                         Count, Count, Count, Count, Flag,  Count, Count, Flag,
-                                         Name,  Name,  Flag,  Flag,  Count, Count};
+constexpr const auto& table = layout::gameInfo;
+constexpr int displayHex = fieldNumber(table, "displayHex"), gUnits = fieldNumber(table, "gUnits"),
+              slUnits = fieldNumber(table, "slUnits"), level = fieldNumber(table, "level"),
+              turns = fieldNumber(table, "turns"), currentTurn = fieldNumber(table, "currentTurn"),
+              currentPhase = fieldNumber(table, "currentPhase"),
+              fortresses = fieldNumber(table, "fortresses"),
+              citadels = fieldNumber(table, "citadels"),
+              fortressesG = fieldNumber(table, "fortressesG"),
+              fortressesSL = fieldNumber(table, "fortressesSL"),
+              runeRings = fieldNumber(table, "runeRings"),
+              runeRingsG = fieldNumber(table, "runeRingsG"),
+              runeRingsSL = fieldNumber(table, "runeRingsSL"),
+              gUnitsLeft = fieldNumber(table, "gUnitsLeft"),
+              slUnitsLeft = fieldNumber(table, "slUnitsLeft"),
+              firstLoss = fieldNumber(table, "totalGWarriorLosses"),
+              lastLoss = fieldNumber(table, "totalSLRiderLosses"),
+              xRes = fieldNumber(table, "xRes"), yRes = fieldNumber(table, "yRes"),
+              enemyName = fieldNumber(table, "enemyName"), ourName = fieldNumber(table, "ourName"),
+              campaignMode = fieldNumber(table, "campaignMode"),
+              scenario = fieldNumber(table, "scenario"),
+              scenario1Score = fieldNumber(table, "scenario1Score"),
+              scenario2Score = fieldNumber(table, "scenario2Score");
 } // namespace settingsField
 
 // ---- The map ----
@@ -452,7 +466,7 @@ struct Unit {
 class ScenarioCheck {
   public:
     ScenarioCheck(const std::filesystem::path& folder, int scenario)
-        : files_(folder), scenario_(scenario), names_(filesOf(scenario)) {}
+        : files_(folder), scenario_(scenario), names_(scenarioOf(scenario)) {}
 
     std::vector<ScenarioProblem> run() {
         readSettings();
@@ -478,9 +492,9 @@ class ScenarioCheck {
     }
 
     void readSettings() {
-        const TextFile file = readTextFile(files_, settingsFile, 1, report_);
+        const TextFile file = readTextFile(files_, settingsFileName, 1, report_);
         if (file.lines.empty()) return;
-        std::vector<Record> records = readRecords(report_, file, settingsField::layout);
+        std::vector<Record> records = readRecords(report_, file, settingsField::table);
         settings_ = std::move(records.front());
         checkSettingsValues();
     }
@@ -491,7 +505,7 @@ class ScenarioCheck {
         const int x = s[xRes], y = s[yRes];
         if (s.cleanAt(xRes) && s.cleanAt(yRes) && !(x == 800 && y == 600) &&
             !(x == 1024 && y == 768)) {
-            report_.error(settingsFile, 1, xRes,
+            report_.error(settingsFileName, 1, xRes,
                           std::to_string(x) + " x " + std::to_string(y) +
                               " is not a display mode; use 800 x 600 or 1024 x 768");
         }
@@ -500,22 +514,22 @@ class ScenarioCheck {
             {{currentTurn, 1}, {currentPhase, 1}, {campaignMode, 1}, {scenario, 0}, {turns, 50}}};
         for (const auto& [field, value] : starts) {
             if (s.cleanAt(field) && s[field] != value) {
-                report_.error(settingsFile, 1, field,
+                report_.error(settingsFileName, 1, field,
                               "a new game starts from " + std::to_string(value) + ", not " +
                                   std::to_string(s[field]));
             }
         }
         if (s.cleanAt(level) && (s[level] < 1 || s[level] > 3)) {
-            report_.error(settingsFile, 1, level, "the difficulty is 1, 2 or 3");
+            report_.error(settingsFileName, 1, level, "the difficulty is 1, 2 or 3");
         }
         for (int loss = firstLoss; loss <= lastLoss; ++loss) {
             if (s.cleanAt(loss) && s[loss] != 0) {
-                report_.error(settingsFile, 1, loss, "a new game starts with no losses");
+                report_.error(settingsFileName, 1, loss, "a new game starts with no losses");
             }
         }
         for (const int score : {scenario1Score, scenario2Score}) {
             if (s.cleanAt(score) && s[score] > 100) {
-                report_.error(settingsFile, 1, score, "a best score is at most 100");
+                report_.error(settingsFileName, 1, score, "a best score is at most 100");
             }
         }
     }
@@ -560,14 +574,15 @@ class ScenarioCheck {
     void readGalanors() {
         using namespace galanorField;
         const TextFile file = readTextFile(files_, names_.galanor, galanorRecords, report_);
-        for (const Record& r : readRecords(report_, file, layout)) {
+        for (const Record& r : readRecords(report_, file, table)) {
             const std::string& tribeName = r.textAt(tribe);
             if (!tribeName.empty() &&
                 std::find(legions.begin(), legions.end(), tribeName) == legions.end()) {
+                std::string known;
+                for (const std::string_view legion : legions)
+                    known += (known.empty() ? "" : ", ") + std::string(legion);
                 report_.error(file.name, r.line, tribe,
-                              inQuotes(tribeName) +
-                                  " is not a legion (Imryth, Savantor, Heredach, Rovanium, "
-                                  "Morgalion)");
+                              inQuotes(tribeName) + " is not a legion (" + known + ")");
             }
             Unit unit = unitOf(file.name, r, name, x, z, alive, true);
             if (unit.alive) {
@@ -588,7 +603,7 @@ class ScenarioCheck {
         using namespace shadowRizuField;
         const TextFile file = readTextFile(files_, names_.shadowRizu, shadowRizuRecords, report_);
         const std::string enemy = settings_ ? settings_->textAt(settingsField::enemyName) : "";
-        for (const Record& r : readRecords(report_, file, layout)) {
+        for (const Record& r : readRecords(report_, file, table)) {
             if (!enemy.empty() && r.textAt(tribe) != enemy) {
                 report_.error(file.name, r.line, tribe,
                               inQuotes(r.textAt(tribe)) +
@@ -640,7 +655,7 @@ class ScenarioCheck {
     void readFortresses() {
         using namespace fortressField;
         const TextFile file = readTextFile(files_, names_.fortress, fortressRecords, report_);
-        for (const Record& r : readRecords(report_, file, layout)) {
+        for (const Record& r : readRecords(report_, file, table)) {
             Place place{file.name, r.line,          x,    r.textAt(name),  r[x],
                         r[y],      r[galanorOwned], true, r[citadel] == 1, true,
                         false};
@@ -655,7 +670,7 @@ class ScenarioCheck {
     void readRuneRings() {
         using namespace runeRingField;
         const TextFile file = readTextFile(files_, names_.runeRing, runeRingRecords, report_);
-        for (const Record& r : readRecords(report_, file, layout)) {
+        for (const Record& r : readRecords(report_, file, table)) {
             Place place{file.name,       r.line, x,     r.textAt(name), r[x], r[y],
                         r[galanorOwned], false,  false, true,           false};
             if (r.cleanAt(x) && r.cleanAt(y) && !acceptParked(place, r, galanorOwned)) {
@@ -825,52 +840,56 @@ class ScenarioCheck {
     // reinforcement bonuses refer to by position or name.
     void checkFixedPlacesAndNames() {
         const bool first = scenario_ == firstScenario;
-        const int leaderX = first ? 168 : 784;
-        const Place* citadel = fortressAt(leaderX, 0);
+        const TPoint citadelPlace = names_.facts.leaderCitadel;
+        const Place* citadel = fortressAt(citadelPlace.x, citadelPlace.y);
         if (!citadel || !citadel->citadel || citadel->galanorOwned != 0) {
             report_.error(names_.fortress, 0, 0,
-                          "Zaressth's citadel must stand at (" + std::to_string(leaderX) +
-                              ", 0), held by the ShadowLords: the game is won by taking it");
+                          std::string(shadowLordsLeader) + "'s citadel must stand at " +
+                              placeText(citadelPlace) +
+                              ", held by the ShadowLords: the game is won by taking it");
         }
-        // Any dead Yarthros loses the game, any dead Zaressth wins the second.
+        // Any dead prince loses the game, any dead ShadowLords' leader wins the second.
         for (const Unit& unit : units_) {
             if (unit.alive) continue;
-            if (unit.galanor && unit.name == "Yarthros") {
+            if (unit.galanor && unit.name == galanorPrince) {
                 report_.error(unit.file, unit.line, galanorField::alive,
-                              "Prince Yarthros dead at the start loses the game at once");
-            } else if (!unit.galanor && unit.name == "Zaressth") {
+                              "Prince " + unit.name + " dead at the start loses the game at once");
+            } else if (!unit.galanor && unit.name == shadowLordsLeader) {
                 report_.error(unit.file, unit.line, shadowRizuField::alive,
-                              "Zaressth dead at the start wins the game at once");
+                              unit.name + " dead at the start wins the game at once");
             }
         }
         for (const Place& place : places_) {
-            if (place.fortress && place.name == "Yarthros" && place.galanorOwned != 1) {
+            if (place.fortress && place.name == galanorPrince && place.galanorOwned != 1) {
                 report_.error(place.file, place.line, fortressField::galanorOwned,
-                              "the Yarthros citadel held by the ShadowLords loses the game at "
-                              "once");
+                              "the " + place.name +
+                                  " citadel held by the ShadowLords loses the game at once");
             }
         }
         if (!first) {
-            const char entry = map_.terrainAt(hexAt(168, 1596));
-            if (entry == 's') {
-                report_.error(names_.terrain, 29, 4,
-                              "the campaign's army enters at (168, 1596); it cannot be water");
+            const TPoint entryHex = hexAt(secondScenarioEntry.x, secondScenarioEntry.y);
+            if (map_.terrainAt(entryHex) == 's') {
+                report_.error(names_.terrain, entryHex.y + 1, entryHex.x + 1,
+                              "the campaign's army enters at " + placeText(secondScenarioEntry) +
+                                  "; it cannot be water");
             }
             return;
         }
-        const Place* stronghold = fortressAt(448, 684);
-        if (!stronghold || stronghold->name != "Olphid" || stronghold->galanorOwned != 1) {
+        const TPoint strongholdPlace = names_.facts.introduction.second;
+        const Place* stronghold = fortressAt(strongholdPlace.x, strongholdPlace.y);
+        if (!stronghold || stronghold->name != storyStronghold || stronghold->galanorOwned != 1) {
             report_.error(names_.fortress, 0, 0,
-                          "Olphid's stronghold, where the story opens, must stand at (448, "
-                          "684), held by Galanor");
+                          std::string(storyStronghold) +
+                              "'s stronghold, where the story opens, must stand at " +
+                              placeText(strongholdPlace) + ", held by Galanor");
         }
-        if (!fortressNamed("Yarthros")) {
-            report_.error(names_.fortress, 0, 0, "the Yarthros citadel is missing");
+        if (!fortressNamed(galanorPrince)) {
+            report_.error(names_.fortress, 0, 0,
+                          "the " + std::string(galanorPrince) + " citadel is missing");
         }
-        for (const char* leader : {"Yarthros", "Sithrin", "Khalaz", "Oberdon"}) {
+        for (const std::string_view leader : namedGalanorLeaders) {
             if (!unitNamed(leader, true)) {
-                report_.error(names_.galanor, 0, 0,
-                              std::string("no Galanor unit is named ") + inQuotes(leader));
+                report_.error(names_.galanor, 0, 0, "no Galanor unit is named " + inQuotes(leader));
             }
         }
     }
@@ -917,34 +936,40 @@ class ScenarioCheck {
         if (!settings_) return;
         using namespace settingsField;
         const Record& s = *settings_;
+        const NewGameCounts& w = scoreScreenCounts;
         struct Count {
             int field;
             int actual;
             int written; // what the score screen writes back after a new best; -1 none
-            const char* what;
+            std::string what;
         };
+        const std::string inGalanor = " in " + names_.galanor;
+        const std::string inShadowRizu = " in " + names_.shadowRizu;
+        const std::string inFortress = " in " + names_.fortress;
+        const std::string inRuneRing = " in " + names_.runeRing;
         const std::array<Count, 11> counts = {{
-            {gUnits, t.galanorUnits, -1, "living Galanor units in galanor.unit"},
-            {gUnitsLeft, t.galanorUnits, 22, "living Galanor units in galanor.unit"},
-            {slUnits, t.shadowUnits, -1, "living ShadowRizu units in TWarden.unit"},
-            {slUnitsLeft, t.shadowUnits, 19, "living ShadowRizu units in TWarden.unit"},
-            {fortresses, t.fortresses, 30, "fortresses and citadels in fortress.unit"},
-            {citadels, t.citadels, 5, "citadels in fortress.unit"},
-            {fortressesG, t.fortressesG, 22, "Galanor-held fortresses in fortress.unit"},
-            {fortressesSL, t.fortressesSL, 8, "ShadowLords-held fortresses in fortress.unit"},
-            {runeRings, t.runeRings, 8, "rune rings in runeRing.unit"},
-            {runeRingsG, t.runeRingsG, 8, "Galanor-held rune rings in runeRing.unit"},
-            {runeRingsSL, t.runeRingsSL, 0, "ShadowLords-held rune rings in runeRing.unit"},
+            {gUnits, t.galanorUnits, -1, "living Galanor units" + inGalanor},
+            {gUnitsLeft, t.galanorUnits, w.gUnitsLeft, "living Galanor units" + inGalanor},
+            {slUnits, t.shadowUnits, -1, "living ShadowRizu units" + inShadowRizu},
+            {slUnitsLeft, t.shadowUnits, w.slUnitsLeft, "living ShadowRizu units" + inShadowRizu},
+            {fortresses, t.fortresses, w.fortresses, "fortresses and citadels" + inFortress},
+            {citadels, t.citadels, w.citadels, "citadels" + inFortress},
+            {fortressesG, t.fortressesG, w.fortressesG, "Galanor-held fortresses" + inFortress},
+            {fortressesSL, t.fortressesSL, w.fortressesSL,
+             "ShadowLords-held fortresses" + inFortress},
+            {runeRings, t.runeRings, w.runeRings, "rune rings" + inRuneRing},
+            {runeRingsG, t.runeRingsG, w.runeRingsG, "Galanor-held rune rings" + inRuneRing},
+            {runeRingsSL, t.runeRingsSL, w.runeRingsSL, "ShadowLords-held rune rings" + inRuneRing},
         }};
         for (const Count& count : counts) {
             if (!s.cleanAt(count.field)) continue;
             const int stated = s[count.field];
             if (stated != count.actual) {
-                report_.error(settingsFile, 1, count.field,
+                report_.error(settingsFileName, 1, count.field,
                               std::to_string(stated) + " does not match the " +
                                   std::to_string(count.actual) + " " + count.what);
             } else if (count.written >= 0 && stated != count.written) {
-                report_.error(settingsFile, 1, count.field,
+                report_.error(settingsFileName, 1, count.field,
                               std::to_string(stated) + " differs from the " +
                                   std::to_string(count.written) +
                                   " the score screen writes back after a new best score");
@@ -960,15 +985,18 @@ class ScenarioCheck {
             const char* what;
         };
         // What the second scenario's loader sets, whatever the files hold.
+        // The rune ring total is not set again: it stays the settings file's.
+        const SecondScenarioCounts& c = secondScenarioCounts;
         const std::array<Count, 8> counts = {{
-            {names_.galanor, t.galanorUnits, 11, "living Galanor units"},
-            {names_.shadowRizu, t.shadowUnits, 19, "living ShadowRizu units"},
-            {names_.fortress, t.citadels, 3, "citadels"},
-            {names_.fortress, t.fortressesG, 4, "Galanor-held fortresses and citadels"},
-            {names_.fortress, t.fortressesSL, 26, "ShadowLords-held fortresses and citadels"},
-            {names_.runeRing, t.runeRingsG, 3, "Galanor-held rune rings"},
-            {names_.runeRing, t.runeRingsSL, 5, "ShadowLords-held rune rings"},
-            {names_.runeRing, t.runeRings, 8, "rune rings in play"},
+            {names_.galanor, t.galanorUnits, c.gUnitsLeftChosenDirectly, "living Galanor units"},
+            {names_.shadowRizu, t.shadowUnits, c.slUnitsLeft, "living ShadowRizu units"},
+            {names_.fortress, t.citadels, c.citadels, "citadels"},
+            {names_.fortress, t.fortressesG, c.fortressesG, "Galanor-held fortresses and citadels"},
+            {names_.fortress, t.fortressesSL, c.fortressesSL,
+             "ShadowLords-held fortresses and citadels"},
+            {names_.runeRing, t.runeRingsG, c.runeRingsG, "Galanor-held rune rings"},
+            {names_.runeRing, t.runeRingsSL, c.runeRingsSL, "ShadowLords-held rune rings"},
+            {names_.runeRing, t.runeRings, scoreScreenCounts.runeRings, "rune rings in play"},
         }};
         for (const Count& count : counts) {
             if (count.actual != count.expected) {
@@ -996,7 +1024,7 @@ class ScenarioCheck {
 
     media::FileSystem files_;
     int scenario_;
-    ScenarioFiles names_;
+    CheckedScenario names_;
     Report report_;
     std::optional<Record> settings_;
     MapFiles map_;

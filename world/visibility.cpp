@@ -69,15 +69,6 @@ struct WalkStep {
     int x, y, range;
 };
 
-constexpr std::array<TPoint, 6> walkOffsets = {{
-    {-hexgrid::tileWidth, 0},
-    {hexgrid::tileWidth, 0},
-    {-hexgrid::halfWidth, -hexgrid::rowHeight},
-    {hexgrid::halfWidth, -hexgrid::rowHeight},
-    {-hexgrid::halfWidth, hexgrid::rowHeight},
-    {hexgrid::halfWidth, hexgrid::rowHeight},
-}};
-
 } // namespace
 
 int revealAllForBeginner(GameState& game) {
@@ -110,7 +101,8 @@ int revealAround(GameState& game, int column, int row, int range, int x, int y) 
     WalkedPositions walked;
     std::vector<WalkStep> queue;
     const auto stepFrom = [&](const WalkStep& from) {
-        for (const TPoint& offset : walkOffsets) {
+        for (const Direction direction : hexgrid::directions) {
+            const TPoint offset = hexgrid::neighbourOffset(direction);
             const WalkStep next{from.x + offset.x, from.y + offset.y, from.range - 1};
             const TPoint hex = hexAt(next.x, next.y);
             if (!hexgrid::onMap(hex.x, hex.y) || !walked.add(next.x, next.y)) continue;

@@ -65,28 +65,6 @@ void drawConifer(Picture& picture, float x, float y, float size, bool snowy, std
     }
 }
 
-void drawMound(Picture& picture, float x, float y, float rx, float ry, Rgba body) {
-    fillEllipse(picture, x + rx * 0.25f, y + ry * 0.3f, rx * 1.05f, ry * 0.95f, rgb(0, 0, 0, 60),
-                3.0f);
-    // Light from the upper left and a little from above.
-    const float lx = -0.45f, ly = -0.55f, lz = 0.7f;
-    const int left = static_cast<int>(x - rx) - 1, right = static_cast<int>(x + rx) + 1;
-    const int top = static_cast<int>(y - ry) - 1, bottom = static_cast<int>(y + ry) + 1;
-    for (int py = top; py <= bottom; ++py) {
-        for (int px = left; px <= right; ++px) {
-            const float nx = (static_cast<float>(px) + 0.5f - x) / rx;
-            const float ny = (static_cast<float>(py) + 0.5f - y) / ry;
-            const float r2 = nx * nx + ny * ny;
-            if (r2 >= 1.0f) continue;
-            const float nz = std::sqrt(1.0f - r2);
-            const float lambert = clamp01(nx * lx + ny * ly + nz * lz);
-            // The rim fades into the ground so the mound rises out of it.
-            const float edge = clamp01((1.0f - std::sqrt(r2)) * std::min(rx, ry) / 2.5f);
-            blend(picture, px, py, scaled(body, 0.5f + 0.75f * lambert), edge);
-        }
-    }
-}
-
 void drawPeak(Picture& picture, float x, float y, float halfWidth, float height, bool snowy,
               std::uint32_t seed) {
     Rng rng(seed);

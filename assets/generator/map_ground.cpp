@@ -44,14 +44,14 @@ Rgba grass(float x, float y) {
     const float patches = tileFbm(x, y, 3, 11, 4);
     const float blades = grain(x, y, 12);
     const Rgba base =
-        ramp(rgb(58, 98, 38), rgb(92, 136, 56), rgb(132, 164, 74), patches * 1.3f - 0.15f);
+        ramp(rgb(58, 98, 38), rgb(92, 136, 56), rgb(132, 164, 74), patches * 0.8f + 0.1f);
     return scaled(base, 0.9f + 0.2f * blades);
 }
 
 Rgba hills(float x, float y) {
     const float patches = tileFbm(x, y, 3, 21, 4);
     const Rgba base =
-        ramp(rgb(84, 100, 46), rgb(120, 132, 66), rgb(156, 156, 90), patches * 1.3f - 0.15f);
+        ramp(rgb(84, 100, 46), rgb(120, 132, 66), rgb(156, 156, 90), patches * 0.8f + 0.1f);
     return scaled(base, 0.9f + 0.2f * grain(x, y, 22));
 }
 

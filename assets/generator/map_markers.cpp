@@ -3,25 +3,42 @@
 
 #include "assets/generator/map_painters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assets::map {
 
 namespace {
 
-// Three counters stacked in the lower right of the hex.
+// Drawn over every piece of a hex that holds several: the rims of two more
+// bases peep out beneath the piece's own, and a badge with a plus stands at
+// its lower right, in the side's colours, so a stack never passes for one
+// army, whichever tile set is shown.
 Picture stack(Rgba face, Rgba rim, Rgba mark) {
     Picture picture = transparentPicture(kTileWidth, kTileHeight);
-    const float cx = 43, base = 62;
-    fillEllipse(picture, cx + 2, base + 1, 8, 3.5f, rgb(0, 0, 0, 90), 2.0f);
-    for (int i = 0; i < 3; ++i) {
-        const float y = base - 3.2f * static_cast<float>(i);
-        fillEllipse(picture, cx, y, 7, 3.2f, scaled(rim, 0.6f));
-        fillRect(picture, cx - 7, y - 2.2f, cx + 7, y, scaled(rim, 0.8f));
-        fillEllipse(picture, cx, y - 2.2f, 7, 3.2f, i == 2 ? face : rim);
+    // The piece's own base: (28, 63.5), 17.5 by 6 (see the army pieces).
+    for (int layer = 2; layer >= 1; --layer) {
+        const float dx = 1.5f * static_cast<float>(layer), dy = 3.0f * static_cast<float>(layer);
+        fillEllipse(picture, 28 + dx, 63.5f + dy, 18.5f, 7.0f, rgb(12, 10, 10));
+        fillEllipse(picture, 28 + dx, 63.5f + dy - 0.5f, 17.5f, 6.0f, layer == 1 ? face : rim);
     }
-    drawEmblem(picture, Emblem::Star, cx, base - 8.6f, 4.5f, mark, face);
-    outline(picture, rgb(12, 10, 10, 200), 120);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const float nx = (static_cast<float>(x) + 0.5f - 28.0f) / 17.5f;
+            const float ny = (static_cast<float>(y) + 0.5f - 63.5f) / 6.0f;
+            const float inside =
+                std::clamp((1.0f - std::sqrt(nx * nx + ny * ny)) * 6.0f, 0.0f, 1.0f);
+            Rgba& pixel = picture.at(x, y);
+            pixel.a = static_cast<std::uint8_t>(static_cast<float>(pixel.a) * (1.0f - inside));
+        }
+    }
+    const float cx = 46.5f, cy = 51.5f;
+    fillCircle(picture, cx + 0.8f, cy + 1.0f, 7.5f, rgb(0, 0, 0, 90), 1.5f);
+    fillCircle(picture, cx, cy, 7.0f, rgb(12, 10, 10));
+    fillCircle(picture, cx, cy, 6.0f, rim);
+    fillCircle(picture, cx, cy, 4.8f, face);
+    fillRect(picture, cx - 3.4f, cy - 0.9f, cx + 3.4f, cy + 0.9f, mark);
+    fillRect(picture, cx - 0.9f, cy - 3.4f, cx + 0.9f, cy + 3.4f, mark);
     return picture;
 }
 
@@ -104,9 +121,9 @@ Picture runeBadge() {
 std::optional<Picture> paintMarkerPicture(const Entry& entry) {
     const std::string_view name = entry.name;
     if (name == "multiple-galanors.png")
-        return stack(rgb(52, 92, 188), rgb(200, 206, 216), rgb(240, 244, 255));
+        return stack(rgb(52, 92, 188), rgb(214, 220, 230), rgb(250, 252, 255));
     if (name == "multiple-shadowLords.png")
-        return stack(rgb(176, 18, 24), rgb(40, 32, 34), rgb(20, 12, 12));
+        return stack(rgb(176, 18, 24), rgb(36, 28, 30), rgb(250, 236, 230));
     if (name == "fighting.png") return battle();
     if (name == "fightingOld.png") return classicBattle();
     if (name == "hex.png") return grid();

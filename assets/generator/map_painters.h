@@ -40,7 +40,6 @@ Picture groundTile(Terrain terrain);
 // feature in tile coordinates.
 void drawTree(Picture& picture, float x, float y, float size, std::uint32_t seed);
 void drawConifer(Picture& picture, float x, float y, float size, bool snowy, std::uint32_t seed);
-void drawMound(Picture& picture, float x, float y, float rx, float ry, Rgba body);
 void drawPeak(Picture& picture, float x, float y, float halfWidth, float height, bool snowy,
               std::uint32_t seed);
 void drawGrassTuft(Picture& picture, float x, float y, Rgba colour, std::uint32_t seed);

@@ -74,41 +74,95 @@ void paintGrass(Picture& tile, Rng& rng, int variant) {
     if (variant == 3) scatterStones(tile, rng, 3, rgb(150, 146, 130));
 }
 
-void paintHills(Picture& tile, Rng& rng, int variant, bool wooded) {
-    struct Mound {
-        float x, y, rx, ry;
-    };
-    const std::array<std::array<Mound, 3>, 3> layouts = {{
-        {{{20, 30, 14, 10}, {38, 43, 15, 11}, {21, 56, 13, 9}}},
-        {{{33, 28, 15, 10}, {17, 44, 13, 9}, {36, 57, 15, 10}}},
-        {{{28, 32, 18, 12}, {16, 55, 12, 9}, {41, 53, 12, 9}}},
+// A hill seen from above and a little from the south: a rounded hump whose
+// foot is an ellipse centred on (x, y).
+struct Hill {
+    float x, y, halfWidth, height;
+};
+
+// Each arrangement has its own shape: one broad hill with two knolls, a ridge
+// of humps running across the hex, a pair of hills apart with a knoll.
+const std::array<std::vector<Hill>, 3>& hillLayouts() {
+    static const std::array<std::vector<Hill>, 3> layouts = {{
+        {{40, 34, 7, 7}, {26, 50, 16, 17}, {13, 63, 7, 7}, {41, 64, 8, 7}},
+        {{15, 34, 9, 9}, {28, 42, 12, 13}, {41, 51, 10, 11}, {22, 64, 8, 7}},
+        {{19, 38, 11, 12}, {40, 42, 7, 7}, {36, 60, 13, 13}, {14, 60, 6, 6}},
     }};
-    const Rgba body = wooded ? rgb(96, 112, 56) : rgb(138, 140, 72);
-    for (const Mound& m : layouts[variant - 1]) {
-        drawMound(tile, m.x, m.y, m.rx, m.ry, body);
+    return layouts;
+}
+
+// Shades the hump with light from the upper left on the terrain's own ground
+// (so its texture runs on over the slopes), brightening towards `sunlit` and
+// darkening towards `shade`, and lays its shadow on the ground to the lower
+// right.
+void drawHill(Picture& tile, Terrain terrain, const Hill& hill, Rgba sunlit, Rgba shade) {
+    const float depth = hill.halfWidth * 0.3f;
+    fillEllipse(tile, hill.x + hill.halfWidth * 0.25f, hill.y + 1.0f, hill.halfWidth * 1.05f,
+                depth + 1.5f, rgb(20, 30, 10, 90), 2.5f);
+    const float lx = -0.55f, ly = -0.6f, lz = 0.58f;
+    const int left = static_cast<int>(hill.x - hill.halfWidth) - 1;
+    const int right = static_cast<int>(hill.x + hill.halfWidth) + 1;
+    const int top = static_cast<int>(hill.y - hill.height) - 1;
+    const int bottom = static_cast<int>(hill.y + depth) + 1;
+    for (int py = top; py <= bottom; ++py) {
+        for (int px = left; px <= right; ++px) {
+            if (!tile.contains(px, py) || tile.at(px, py).a == 0) continue;
+            const float fx = static_cast<float>(px) + 0.5f, fy = static_cast<float>(py) + 0.5f;
+            const float across = (fx - hill.x) / hill.halfWidth;
+            if (std::abs(across) >= 1.0f) continue;
+            const float span = std::sqrt(1.0f - across * across);
+            const float crest = hill.y - hill.height * span;
+            const float foot = hill.y + depth * span;
+            const float coverage = std::clamp(fy - crest + 0.5f, 0.0f, 1.0f) *
+                                   std::clamp(foot - fy + 0.5f, 0.0f, 1.0f);
+            if (coverage <= 0.0f) continue;
+            // The surface of half an ellipsoid: how far up the hump this
+            // pixel lies gives its tilt towards the viewer.
+            const float up = std::clamp((hill.y - fy) / (hill.height * span + 0.01f), 0.0f, 1.0f);
+            const float nx = across, ny = -up * span;
+            const float nz = std::sqrt(std::max(0.05f, 1.0f - nx * nx - ny * ny));
+            const float light = (nx * lx + ny * ly + nz * lz) / lz;
+            Rgba colour = mix(groundColour(terrain, fx, fy), rgb(96, 132, 54), 0.35f);
+            if (light > 1.0f) colour = mix(colour, sunlit, std::min(0.75f, (light - 1.0f) * 1.6f));
+            if (light < 1.0f) colour = mix(colour, shade, std::min(0.8f, (1.0f - light) * 1.1f));
+            // The foot darkens where the slope meets the ground.
+            colour = mix(colour, shade, 0.35f * smoothstep(0.35f, 0.0f, up) * (1.0f - span * 0.5f));
+            blend(tile, px, py, colour, coverage);
+        }
+    }
+}
+
+void paintHills(Picture& tile, Rng& rng, int variant, bool wooded) {
+    const std::vector<Hill>& hills = hillLayouts()[variant - 1];
+    const Terrain terrain = wooded ? Terrain::WoodedHill : Terrain::Hills;
+    if (!wooded) scatterTufts(tile, rng, 5, rgb(62, 84, 34));
+    for (const Hill& hill : hills) {
+        drawHill(tile, terrain, hill, rgb(188, 204, 112), rgb(30, 48, 26));
         if (wooded) {
-            // Trees crowd the slopes, back rows first.
-            for (float row = -0.5f; row <= 0.7f; row += 0.6f) {
-                for (float across = -0.7f; across <= 0.71f; across += 0.35f) {
-                    const float tx = m.x + m.rx * across + rng.range(-1.5f, 1.5f);
-                    const float ty = m.y + m.ry * row + rng.range(-1.0f, 1.0f);
-                    if (hexDistance(tx, ty) > 4.0f && rng.uniform() < 0.8f)
-                        drawTree(tile, tx, ty, rng.range(5.0f, 6.5f), rng.next());
+            // Trees crowd the slope, back rows first; the crest stays open.
+            for (float row = 0.85f; row >= 0.0f; row -= 0.28f) {
+                for (float across = -0.75f; across <= 0.76f; across += 0.3f) {
+                    const float span = std::sqrt(std::max(0.0f, 1.0f - across * across));
+                    const float tx = hill.x + hill.halfWidth * across + rng.range(-1.2f, 1.2f);
+                    const float ty = hill.y - hill.height * span * row + 2.0f;
+                    if (hexDistance(tx, ty) > 4.0f && rng.uniform() < 0.55f)
+                        drawTree(tile, tx, ty, rng.range(4.5f, 6.0f), rng.next());
                 }
             }
         }
     }
-    scatterTufts(tile, rng, wooded ? 3 : 6, rgb(70, 86, 36));
 }
 
 void paintPeaks(Picture& tile, Rng& rng, int variant, bool snowy) {
     struct Peak {
         float x, y, halfWidth, height;
     };
-    const std::array<std::array<Peak, 3>, 3> layouts = {{
-        {{{16, 48, 13, 30}, {36, 58, 17, 50}, {20, 68, 10, 20}}},
-        {{{38, 48, 12, 28}, {22, 60, 17, 52}, {42, 68, 10, 18}}},
-        {{{28, 42, 12, 34}, {15, 62, 13, 34}, {40, 64, 15, 42}}},
+    // One great peak over its foothills; a ridge running down the hex; twin
+    // summits with a low peak before them.
+    static const std::array<std::vector<Peak>, 3> layouts = {{
+        {{12, 60, 8, 16}, {44, 62, 9, 19}, {28, 62, 19, 50}, {38, 69, 7, 11}},
+        {{15, 42, 10, 24}, {26, 52, 12, 33}, {37, 59, 11, 29}, {46, 67, 7, 16}},
+        {{19, 55, 13, 38}, {37, 53, 13, 41}, {27, 68, 9, 15}},
     }};
     scatterStones(tile, rng, 5, snowy ? rgb(120, 118, 116) : rgb(104, 96, 86));
     for (const Peak& p : layouts[variant - 1])
@@ -199,8 +253,34 @@ void paintSnow(Picture& tile, Rng& rng, int variant) {
         blend(tile, static_cast<int>(p.x), static_cast<int>(p.y), rgb(255, 255, 255, 220));
 }
 
+// Light and shade laid over the heart of the hex, different in each
+// arrangement, so a field of one terrain does not repeat tile by tile. The
+// band along the rim keeps the shared ground, so every tile still meets its
+// neighbours and their blending strips without a seam.
+void varyHeart(Picture& tile, Terrain terrain, int variant) {
+    // Pale and glassy grounds show every blotch: they vary less.
+    const bool pale = terrain == Terrain::Water || terrain == Terrain::Snow ||
+                      terrain == Terrain::IcyWastes || terrain == Terrain::SnowMountain;
+    const float strength = pale ? 0.08f : terrain == Terrain::Desert ? 0.18f : 0.3f;
+    const std::uint32_t seed = 7000u + static_cast<std::uint32_t>(terrain) * 31u +
+                               static_cast<std::uint32_t>(variant) * 977u;
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 0; x < tile.width(); ++x) {
+            Rgba& pixel = tile.at(x, y);
+            if (pixel.a == 0) continue;
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            const float heart = smoothstep(8.0f, 20.0f, hexDistance(fx, fy));
+            if (heart <= 0.0f) continue;
+            const float shade = fbm(fx * 0.07f, fy * 0.07f, seed, 3) - 0.5f;
+            const Rgba varied = scaled(pixel, 1.0f + 2.0f * strength * shade * heart);
+            pixel = Rgba{varied.r, varied.g, varied.b, pixel.a};
+        }
+    }
+}
+
 Picture paintedTile(Terrain terrain, int variant) {
     Picture tile = groundTile(terrain);
+    varyHeart(tile, terrain, variant);
     Rng rng(static_cast<std::uint32_t>(terrain) * 101u + static_cast<std::uint32_t>(variant) * 7u +
             3u);
     switch (terrain) {

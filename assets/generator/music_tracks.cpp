@@ -1,5 +1,6 @@
 // The ten playlist tracks. Each has its own key, mode, tempo and forces; the
-// title theme (track 1) returns in fuller dress on its repeat.
+// title theme (track 1) returns in fuller dress on its repeat, and the march,
+// the northern wastes, the siege and the vigil quote its opening phrase.
 #include "assets/generator/music.h"
 #include "assets/generator/music_score.h"
 
@@ -8,6 +9,20 @@
 namespace assets {
 
 namespace {
+
+// The title theme's opening phrase. Other tracks quote it in their own key,
+// mode and forces, so the score hangs together as one.
+constexpr std::string_view kThemeChords =
+    "0:4 | 3:4 | 6:4 | 5:2 0:2 | 0:4 | 5:2 2:2 | 3:2 4M:2 | 0:4";
+constexpr std::string_view kThemeTune = "0 4:2 3:0.5 2:0.5 | 3:1.5 4:0.5 2:2 | 1 2 3 1 | 2:1.5 "
+                                        "1:0.5 0:2 | 0 4:2 5:0.5 6:0.5 | 7:1.5 6:0.5 4:2 | 5 4 3 "
+                                        "1 | 0:4";
+// The same phrase in three time.
+constexpr std::string_view kThemeChordsInThree =
+    "0:3 | 3:3 | 6:3 | 5:2 0:1 | 0:3 | 5:2 2:1 | 3:2 4M:1 | 0:3";
+constexpr std::string_view kThemeTuneInThree =
+    "0 4 3:0.5 2:0.5 | 3:1.5 4:0.5 2 | 1:0.5 2:0.5 3 1 | 2:0.5 1:0.5 0:2 | 0 4 5:0.5 6:0.5 | "
+    "7:1.5 6:0.5 4 | 5:0.5 4:0.5 3 1 | 0:3";
 
 // 0: the Galanor march, G Dorian, drums and horns.
 TrackPlan galanorMarch() {
@@ -29,7 +44,8 @@ TrackPlan galanorMarch() {
             "X.s.x.s.X.s.xrsr",
             {{"0:4 | 0:4", "", Voice::Horn, {}, 1, Drone | Drums, 0.7},
              {chordsA, tuneA, Voice::Horn, {}, 1, Drone | Pad | Bass | Drums, 0.8},
-             {chordsA, tuneA, Voice::Flute, Voice::Strings, 2, Pad | Bass | Arpeggio | Drums, 0.85},
+             {kThemeChords, kThemeTune, Voice::Flute, Voice::Strings, 2,
+              Pad | Bass | Arpeggio | Drums, 0.85},
              {chordsB, tuneB, Voice::Horn, {}, 1, Pad | Bass | Drums | DrumRoll, 0.9},
              {chordsA, tuneA, Voice::Horn, Voice::Brass, 1, Drone | Pad | Bass | ChoirPad | Drums,
               1.0}},
@@ -40,11 +56,8 @@ TrackPlan galanorMarch() {
 
 // 1: the main theme, D Aeolian: harp, flute, then horns and choir.
 TrackPlan mainTheme() {
-    constexpr std::string_view chordsA =
-        "0:4 | 3:4 | 6:4 | 5:2 0:2 | 0:4 | 5:2 2:2 | 3:2 4M:2 | 0:4";
-    constexpr std::string_view tuneA = "0 4:2 3:0.5 2:0.5 | 3:1.5 4:0.5 2:2 | 1 2 3 1 | 2:1.5 "
-                                       "1:0.5 0:2 | 0 4:2 5:0.5 6:0.5 | 7:1.5 6:0.5 4:2 | 5 4 3 "
-                                       "1 | 0:4";
+    constexpr std::string_view chordsA = kThemeChords;
+    constexpr std::string_view tuneA = kThemeTune;
     constexpr std::string_view chordsB =
         "5:4 | 6:4 | 5:2 3:2 | 4M:4 | 0:4 | 2:2 6:2 | 5:2 4M:2 | 0:4";
     constexpr std::string_view tuneB = "2 4 7:2 | 6 5 4:2 | 5 4 3 2 | 4:3 r | 2 4 7:1.5 8:0.5 | "
@@ -187,21 +200,22 @@ TrackPlan northernWastes() {
     constexpr std::string_view chordsB = "4:3 | 0:3 | 5:3 | 4M:3 | 2:3 | 3:3 | 1:2 4M:1 | 0:3";
     constexpr std::string_view tuneB =
         "4 5 6 | 7:2 4 | 5 4 3 | 4:3 | 2 3 4 | 5:2 3 | 1 2 -1# | 0:3";
-    return {47,
-            Mode::Aeolian,
-            96,
-            3,
-            Voice::Strings,
-            "X.....x.T...",
-            {{"0:3 | 5:3 | 3:3 | 4M:3", "", Voice::Harp, {}, 1, Drone | Arpeggio, 0.7},
-             {chordsA, tuneA, Voice::Harp, {}, 2, Drone | Pad, 0.75},
-             {chordsA, tuneA, Voice::Flute, {}, 1, Pad | Arpeggio | Drums, 0.8},
-             {chordsB, tuneB, Voice::Flute, Voice::Strings, 2, Pad | Bass | Arpeggio | Drums, 0.85},
-             {chordsA, tuneA, Voice::Strings, Voice::Choir, 1,
-              Drone | Pad | Bass | ChoirPad | Arpeggio, 0.95}},
-            0,
-            0.35,
-            107};
+    return {
+        47,
+        Mode::Aeolian,
+        96,
+        3,
+        Voice::Strings,
+        "X.....x.T...",
+        {{"0:3 | 5:3 | 3:3 | 4M:3", "", Voice::Harp, {}, 1, Drone | Arpeggio, 0.7},
+         {chordsA, tuneA, Voice::Harp, {}, 2, Drone | Pad, 0.75},
+         {kThemeChordsInThree, kThemeTuneInThree, Voice::Flute, {}, 1, Pad | Arpeggio | Drums, 0.8},
+         {chordsB, tuneB, Voice::Flute, Voice::Strings, 2, Pad | Bass | Arpeggio | Drums, 0.85},
+         {chordsA, tuneA, Voice::Strings, Voice::Choir, 1, Drone | Pad | Bass | ChoirPad | Arpeggio,
+          0.95}},
+        0,
+        0.35,
+        107};
 }
 
 // 8: the siege, G Aeolian: hammering brass, snares and a defiant tune.
@@ -223,7 +237,8 @@ TrackPlan siege() {
             "X.s.x.s.X.s.xsrs",
             {{"0:4 | 0:4", "", Voice::Horn, {}, 1, Ostinato | Drums | DrumRoll, 0.75},
              {chordsA, tuneA, Voice::Horn, {}, 1, Pad | Ostinato | Drums, 0.85},
-             {chordsA, tuneA, Voice::Strings, Voice::Horn, 2, Pad | Bass | Ostinato | Drums, 0.9},
+             {kThemeChords, kThemeTune, Voice::Strings, Voice::Horn, 2,
+              Pad | Bass | Ostinato | Drums, 0.9},
              {chordsB, tuneB, Voice::Horn, {}, 1, Pad | Bass | ChoirPad | Drums | DrumRoll, 0.9},
              {chordsA, tuneA, Voice::Horn, Voice::Brass, 1,
               Pad | Bass | Ostinato | ChoirPad | Drums, 1.0}},
@@ -246,7 +261,7 @@ TrackPlan vigil() {
             "x.....x.....",
             {{"0:3 | 2:3 | 3:3 | 4:3", "", Voice::Harp, {}, 1, Drone | Arpeggio, 0.65},
              {chordsA, tuneA, Voice::Harp, {}, 1, Drone | Pad, 0.7},
-             {chordsA, tuneA, Voice::Choir, {}, 1, Pad | Arpeggio, 0.75},
+             {kThemeChordsInThree, kThemeTuneInThree, Voice::Choir, {}, 1, Pad | Arpeggio, 0.75},
              {chordsB, tuneB, Voice::Flute, {}, 1, Pad | Bass | Arpeggio, 0.8},
              {chordsA, tuneA, Voice::Choir, Voice::Strings, 1,
               Drone | Pad | Bass | Arpeggio | Drums, 0.9}},

@@ -15,10 +15,15 @@ namespace assets {
 
 namespace {
 
-// Music sits under the game; effects speak up a little above it. The ceiling
-// leaves room for the encoder's small overshoots.
-constexpr LevelTarget musicLevel{-14.0, -2.0, 5.0};
+// Music sits under the game; effects speak up above it, all of them equally
+// loud to the ear. The ceiling leaves room for the encoder's small overshoots.
+constexpr LevelTarget musicLevel{-16.0, -2.0, 5.0};
 constexpr LevelTarget effectLevel{-13.0, -2.0, 10.0};
+// Below this a sound has ended: a track keeps a breath of its dying echo
+// before the next one starts, an effect only a moment.
+constexpr double quietDb = -50.0;
+constexpr double musicBreathSeconds = 1.0;
+constexpr double effectBreathSeconds = 0.1;
 constexpr float vorbisQuality = 0.3f;
 
 struct Recipe {
@@ -62,6 +67,8 @@ std::vector<std::uint8_t> synthesiseSound(const Entry& entry) {
         try {
             Sound sound = recipe.make();
             master(sound, *recipe.level);
+            trimQuietEnd(sound, quietDb,
+                         recipe.level == &musicLevel ? musicBreathSeconds : effectBreathSeconds);
             // A few milliseconds of fade at each end: no click on start or stop.
             fadeEdges(sound, 0.005, 0.02);
             return entry.kind == Kind::Wav ? encodeWav(sound)

@@ -1,5 +1,7 @@
 #include "assets/generator/synth_mix.h"
 
+#include "assets/sound_levels.h"
+
 #include "assets/generator/synth_filters.h"
 
 #include <algorithm>
@@ -153,26 +155,35 @@ void master(Sound& sound, const LevelTarget& target) {
     // with many sharp attacks: aim again with the shortfall added until the
     // loudness is on target.
     const Sound unlimited = sound;
-    double gain = fromDb(target.rmsDb - rmsDb(sound));
+    double gain = fromDb(target.loudnessLufs - loudnessLufs(sound));
     for (int attempt = 0; attempt < 6; ++attempt) {
         sound = unlimited;
         scale(sound, std::min(gain, peakLimitGain));
         limit(sound, ceiling);
-        const double shortfallDb = target.rmsDb - rmsDb(sound);
+        const double shortfallDb = target.loudnessLufs - loudnessLufs(sound);
         if (shortfallDb < 0.05 || gain >= peakLimitGain) break;
         gain *= fromDb(shortfallDb);
     }
 }
 
-double rmsDb(const Sound& sound) {
-    if (sound.frames() == 0) return toDb(0);
-    double sum = sumOfSquares(sound.left);
-    std::size_t count = sound.frames();
-    if (sound.stereo()) {
-        sum += sumOfSquares(sound.right);
-        count *= 2;
-    }
-    return toDb(std::sqrt(sum / count));
+void trimQuietEnd(Sound& sound, double thresholdDb, double keepSeconds) {
+    const double threshold = fromDb(thresholdDb);
+    std::size_t end = sound.frames();
+    const auto quiet = [&](std::size_t i) {
+        return std::abs(sound.left[i]) < threshold &&
+               (!sound.stereo() || std::abs(sound.right[i]) < threshold);
+    };
+    while (end > 0 && quiet(end - 1))
+        --end;
+    const std::size_t keep = end + static_cast<std::size_t>(keepSeconds * sound.sampleRate);
+    if (keep >= sound.frames()) return;
+    sound.left.resize(keep);
+    if (sound.stereo()) sound.right.resize(keep);
+}
+
+// Measured as played: a mono sound comes out of both speakers.
+double loudnessLufs(const Sound& sound) {
+    return assets::loudnessLufs(sound.left, sound.stereo() ? sound.right : sound.left);
 }
 
 double peakDb(const Sound& sound) {

@@ -22,16 +22,20 @@ void normalisePeak(std::vector<float>& samples, double peak);
 void fadeEdges(Sound& sound, double fadeInSeconds, double fadeOutSeconds);
 
 struct LevelTarget {
-    double rmsDb;      // loudness of the whole sound
-    double peakDb;     // no sample above this
-    double maxLimitDb; // how far peaks may be pressed down to reach the loudness
+    double loudnessLufs; // loudness of the whole sound, as the ear weighs it
+    double peakDb;       // no sample above this
+    double maxLimitDb;   // how far peaks may be pressed down to reach the loudness
 };
 
 // Removes DC and rumble, sets the loudness and holds every peak under the
 // ceiling with a look-ahead limiter, so nothing clips after encoding.
 void master(Sound& sound, const LevelTarget& target);
 
-double rmsDb(const Sound& sound);
+// Cuts what lies after the last sample above `thresholdDb`, keeping
+// `keepSeconds` of it so a reverberating end still dies away.
+void trimQuietEnd(Sound& sound, double thresholdDb, double keepSeconds);
+
+double loudnessLufs(const Sound& sound);
 double peakDb(const Sound& sound);
 
 } // namespace assets

@@ -127,7 +127,7 @@ TEST_F(MapTest, MovingInADirectionStepsToTheNeighbourAtThatOffset) {
         piece.x = 840;
         piece.y = 798;
         ASSERT_EQ(moveInDirection(piece, game.gameSetup, direction), 0);
-        const TPoint offset = neighbourOffset(game.gameSetup, direction);
+        const TPoint offset = hexgrid::neighbourOffset(direction);
         EXPECT_EQ(piece.x, 840 + offset.x);
         EXPECT_EQ(piece.y, 798 + offset.y);
         EXPECT_EQ(piece.previousX, 840);

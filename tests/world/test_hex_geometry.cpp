@@ -69,3 +69,41 @@ TEST(TileGrid, PositionsOffTheMapFindNoTile) {
     EXPECT_EQ(grid.findAt(-28, 57), &grid(0, 1));
     EXPECT_EQ(grid.find(29, 28), &grid(29, 28));
 }
+
+TEST(HexGrid, FixedPlacesOfTheMap) {
+    EXPECT_EQ(hexgrid::lastColumnX, 1624);
+    EXPECT_EQ(hexgrid::lastRowY, 1596);
+    EXPECT_EQ(hexgrid::middleHex.x, 840);
+    EXPECT_EQ(hexgrid::middleHex.y, 798);
+    EXPECT_TRUE(hexgrid::onMapPosition(hexgrid::lastColumnX, hexgrid::lastRowY));
+    EXPECT_FALSE(hexgrid::onMapPosition(hexgrid::lastColumnX + 1, 0));
+}
+
+// A step in each direction lands on the neighbour the grid names: on an even
+// row the diagonals are columns c and c + 1 of the rows above and below, on
+// an odd row columns c - 1 and c.
+TEST(HexGrid, EveryStepLandsOnTheNeighbouringTile) {
+    struct Step {
+        Direction direction;
+        int evenColumn, oddColumn, row;
+    };
+    const Step steps[] = {
+        {Direction::Left, -1, -1, 0},    {Direction::Right, 1, 1, 0},
+        {Direction::UpLeft, 0, -1, -1},  {Direction::UpRight, 1, 0, -1},
+        {Direction::DownLeft, 0, -1, 1}, {Direction::DownRight, 1, 0, 1},
+    };
+    for (const Step& step : steps) {
+        for (const int row : {4, 5}) {
+            const int column = 10;
+            const TPoint offset = hexgrid::neighbourOffset(step.direction);
+            const TPoint hex =
+                hexAt(hexgrid::tileX(column, row) + offset.x, hexgrid::tileY(row) + offset.y);
+            const int expectedColumn = column + (row % 2 == 0 ? step.evenColumn : step.oddColumn);
+            EXPECT_EQ(hex.x, expectedColumn) << static_cast<int>(step.direction) << " row " << row;
+            EXPECT_EQ(hex.y, row + step.row) << static_cast<int>(step.direction) << " row " << row;
+            EXPECT_EQ(hexgrid::tileX(hex.x, hex.y), hexgrid::tileX(column, row) + offset.x);
+        }
+    }
+    const TPoint none = hexgrid::neighbourOffset(Direction::None);
+    EXPECT_EQ(none.x + none.y, 0);
+}

@@ -200,6 +200,51 @@ TEST(ScenarioValidator, DeadLeadersDecideTheGameAtOnce) {
     EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("TWarden2.unit:1:33: Zaressth dead")));
 }
 
+// The places and names the story, victory and defeat rely on, each scenario
+// with its own.
+TEST(ScenarioValidator, FixedPlacesAndNamesOfEachScenario) {
+    struct Case {
+        const char* what;
+        int scenario;
+        std::function<void(const DataCopy&)> damage;
+        const char* problem; // the whole line expected among the problems
+    };
+    const std::vector<Case> cases = {
+        {"first leader's citadel held by Galanor", firstScenario,
+         [](const DataCopy& d) { d.setField("fortress.unit", 1, 7, "1"); },
+         "fortress.unit:0:0: Zaressth's citadel must stand at (168, 0), held by the ShadowLords: "
+         "the game is won by taking it"},
+        {"second leader's citadel made a fortress", secondScenario,
+         [](const DataCopy& d) { d.setField("fortress2.unit", 1, 8, "0"); },
+         "fortress2.unit:0:0: Zaressth's citadel must stand at (784, 0), held by the "
+         "ShadowLords: the game is won by taking it"},
+        {"story's stronghold renamed", firstScenario,
+         [](const DataCopy& d) { d.setField("fortress.unit", 9, 2, "Olfid"); },
+         "fortress.unit:0:0: Olphid's stronghold, where the story opens, must stand at (448, "
+         "684), held by Galanor"},
+        {"prince's citadel renamed", firstScenario,
+         [](const DataCopy& d) { d.setField("fortress.unit", 26, 2, "Yarthos"); },
+         "fortress.unit:0:0: the Yarthros citadel is missing"},
+        {"prince's citadel held by the ShadowLords", firstScenario,
+         [](const DataCopy& d) { d.setField("fortress.unit", 26, 7, "0"); },
+         "fortress.unit:26:7: the Yarthros citadel held by the ShadowLords loses the game at "
+         "once"},
+        {"named leader renamed", firstScenario,
+         [](const DataCopy& d) { d.setField("galanor.unit", 5, 2, "Sithryn"); },
+         "galanor.unit:0:0: no Galanor unit is named \"Sithrin\""},
+        {"campaign's entry hex flooded", secondScenario,
+         [](const DataCopy& d) { d.editLine("terrain2.map", 29, [](auto& r) { r[3] = 's'; }); },
+         "terrain2.map:29:4: the campaign's army enters at (168, 1596); it cannot be water"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataCopy data;
+        c.damage(data);
+        EXPECT_THAT(formatted(validateScenario(data.dir.path(), c.scenario)),
+                    testing::Contains(std::string(c.problem)));
+    }
+}
+
 TEST(ScenarioValidator, WarnsWhenAReinforcedFortressHasNoLeader) {
     DataCopy data;
     data.setField("galanor.unit", 14, 2, "Garrik"); // Garrow's fortress loses its leader

@@ -1,0 +1,15 @@
+#include "rules/battle_outcome.h"
+
+BattleOutcome fightBattle(const TFighting& battle, const ArmySizes& armies, const NearestRing& ring,
+                          const LossRolls& rolls) {
+    BattleOutcome outcome;
+    outcome.sorcery = ringSorcery(battle, ring.owner, ring.distance);
+    outcome.multipliers = battleMultipliers(battle, armies.gUnits, armies.slUnits, outcome.sorcery);
+    outcome.powers = battlePowers(battle, outcome.multipliers);
+    outcome.powerRatio = powerRatio(outcome.powers);
+    const LossPercentages table = lossPercentages(outcome.powerRatio);
+    outcome.percentages = {withRoll(table.galanor, rolls.galanor),
+                           withRoll(table.shadowLords, rolls.shadowLords)};
+    outcome.losses = battleLosses(battle, outcome.percentages);
+    return outcome;
+}

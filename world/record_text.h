@@ -1,0 +1,48 @@
+// Filling a record from its line and writing the line back, by walking the
+// record's layout (world/record_layouts.h).
+#pragma once
+
+#include "media/text.h"
+#include "world/record_fields.h"
+#include "world/record_layouts.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+// How a reader takes integers: piece records keep them within
+// RecordFields::limit; the game-info line takes them as they stand.
+enum class IntegerRange { WithinLimit, Unlimited };
+
+// Fills the fields 1..lastField of `record` that reading fills, from `fields`.
+template <typename Record, std::size_t N>
+void readRecord(Record& record, const std::array<RecordField<Record>, N>& table,
+                const RecordFields& fields, IntegerRange range,
+                int lastField = static_cast<int>(N)) {
+    for (int number = 1; number <= lastField; ++number) {
+        const RecordField<Record>& field = table[static_cast<std::size_t>(number) - 1];
+        if (field.use == FieldUse::WrittenOnly) continue;
+        if (field.text) {
+            record.*field.text = fields.text(number);
+        } else {
+            record.*field.number = range == IntegerRange::WithinLimit
+                                       ? fields.integer(number)
+                                       : fields.unlimitedInteger(number);
+        }
+    }
+}
+
+// Fields 1..lastField of `record` joined by ",": integers in decimal, text as
+// it stands (less any separator or line end), no separator after the last.
+template <typename Record, std::size_t N>
+std::string formatRecord(const Record& record, const std::array<RecordField<Record>, N>& table,
+                         int lastField = static_cast<int>(N)) {
+    std::string line;
+    for (int number = 1; number <= lastField; ++number) {
+        const RecordField<Record>& field = table[static_cast<std::size_t>(number) - 1];
+        if (number > 1) line += ',';
+        line +=
+            field.text ? recordText(record.*field.text) : media::intToText(record.*field.number);
+    }
+    return line;
+}
