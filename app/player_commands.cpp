@@ -23,11 +23,6 @@ constexpr int keyT = 'T';
 constexpr int keyH = 'H';
 constexpr int rightButton = 2;
 
-// Combat is not built yet: stepping onto an enemy-held hex opens no battle,
-// so the step never ends the selection itself. The call site of the battle
-// rules (galanorAttack at the cursor hex) belongs here.
-constexpr int noBattle = 0;
-
 // The picked-up unit, or nullptr when the cursor carries none.
 TGalanor* pickedUpUnit(Game& game) {
     return game.selector.unitSelected == 1 ? currentGalanor(game) : nullptr;
@@ -55,8 +50,12 @@ void move(Game& game, Direction direction) {
     // The lookups above may have moved `currentUnit`; the step goes on with
     // the unit that made it.
     game.currentUnit = unit->index;
-    const int battleEndedSelection = noBattle;
-    if (battleEndedSelection == 0) {
+    // Stepping onto an enemy-held hex may open a battle, which puts the unit
+    // down itself.
+    const TurnRules& rules = game.turnRules;
+    const bool battleEndedSelection =
+        rules.galanorAttack && rules.galanorAttack(game, {cursor.x, cursor.y});
+    if (!battleEndedSelection) {
         if (unit->moves == 0) {
             endAttackSelection(game, cursor.x, cursor.y, unit->index);
         } else {

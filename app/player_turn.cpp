@@ -25,7 +25,7 @@ std::optional<GameExit> playFrame(Game& game, std::uint32_t& lastBlink) {
         lastBlink = m.millisecs();
     }
     std::optional<GameExit> exit;
-    if (currentPhase(game) == Phase::PlayerMovement) {
+    if (game.gameSetup.phase() == Phase::PlayerMovement) {
         updatePointerShape(game);
         if (m.mouseHit(1) != 0) handleLeftClick(game);
         pollJoystick(game);

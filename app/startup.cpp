@@ -92,7 +92,9 @@ void runGameCycles(Game& game) {
         const FrontEndChoice choice =
             game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : startCampaignChoice(game);
         m.flushKeys();
-        // Not built yet: a new game gets the difficulty handicap here.
+        if (choice == FrontEndChoice::NewGame && game.applyHandicapHook) {
+            game.applyHandicapHook(game);
+        }
         if (choice == FrontEndChoice::NewGame || setup.level == 1) revealAllForBeginner(game);
         refreshVisibility(game);
         if (choice == FrontEndChoice::Quit || m.closeRequested()) break;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rules/side.h"
+#include "world/hex_geometry.h"
 
 #include <functional>
 #include <optional>
@@ -19,6 +20,9 @@ enum class GameExit { Quit, LoadGame, Defeat, Victory, WindowClosed };
 struct TurnRules {
     // The main menu: what the next game cycle plays.
     std::function<FrontEndChoice(Game&)> frontEnd;
+    // The picked-up unit has stepped onto `hex`: opens a battle when enemies
+    // hold it. True when the battle put the unit down.
+    std::function<bool(Game&, TPoint hex)> galanorAttack;
     // The computer's movement phase.
     std::function<void(Game&)> shadowRizuTurn;
     // Every open battle of the side that attacked this turn.

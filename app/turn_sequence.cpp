@@ -136,10 +136,6 @@ std::optional<GameExit> runPhases(Game& game, const TurnPlan& plan) {
 
 } // namespace
 
-Phase currentPhase(const Game& game) {
-    return static_cast<Phase>(game.gameSetup.currentPhase);
-}
-
 void glideToMiddle(Game& game) {
     glideCursorTo(game, {middleHexX, middleHexY}, {.stepDelayMs = glideStepMs});
 }

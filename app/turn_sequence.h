@@ -6,24 +6,12 @@
 #pragma once
 
 #include "app/turn_rules.h"
+#include "rules/phase.h"
 #include "world/hex_geometry.h"
 
 #include <optional>
 
 struct Game;
-
-// The phases of a turn, numbered as the game state record keeps them.
-enum class Phase {
-    EnemyMovement = 1,
-    EnemyCombat = 2,
-    Reinforcements = 3,
-    PlayerMovement = 4,
-    PlayerCombat = 5,
-    Options = 6,
-};
-
-// The phase the game state record is in.
-Phase currentPhase(const Game& game);
 
 // The middle hex (column 15, row 14), where the cursor rests between phases.
 inline constexpr int middleHexX = hexgrid::middleHex.x;

@@ -2,9 +2,10 @@
 // on the shipped first scenario at Advanced: issued to a back end that
 // records and discards the calls (FrameLogic, budget 0.5 ms), and rasterised
 // by the headless software back end (FrameSoftware, measured). Also the
-// visibility pass the frame runs first, with the whole army on the map.
-// Rasterised frames are measured after a one-hex scroll (everything redrawn),
-// left alone (nothing redrawn) and with the cursor blinking (its hex only).
+// visibility pass the rules run when pieces move or appear, with the whole
+// army on the map. Rasterised frames are measured after a one-hex scroll
+// (everything redrawn), left alone (nothing redrawn) and with the cursor
+// blinking (its hex only).
 #include "app/game.h"
 #include "app/startup.h"
 #include "assets/embedded_assets.h"
@@ -42,6 +43,7 @@ ShippedMapScreen mapScreen(media::Raster raster) {
     game.buttonShift = 60;
     screen.media->openGraphics(setup.xRes, setup.yRes, 0, 60, 0);
     revealAllForBeginner(game);
+    refreshVisibility(game);
     // The cursor walks to the middle of the map, scrolling the view there.
     glideCursorTo(game, hexgrid::middleHex, {.frames = GlideFrames::None});
     setup.currentTurn = 1;

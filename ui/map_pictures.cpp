@@ -37,7 +37,34 @@ std::string_view edgeCode(TileEdge edge) {
     return "";
 }
 
+// The names of the fixed pictures, in the order of MapPictures::Fixed.
+constexpr std::array<std::string_view, 15> fixedNames = {{
+    "incbin::shadowRizu.png",
+    "incbin::shadowRizuOld.png",
+    "incbin::gFortress.png",
+    "incbin::sFortress.png",
+    "incbin::gCitadel.png",
+    "incbin::sCitadel.png",
+    "incbin::Oldfortress.png",
+    "incbin::Oldcitadel.png",
+    "incbin::gRuneRing.png",
+    "incbin::sRuneRing.png",
+    "incbin::OldruneRing.png",
+    "incbin::fighting.png",
+    "incbin::fightingOld.png",
+    "incbin::multiple-galanors.png",
+    "incbin::multiple-shadowLords.png",
+}};
+
 } // namespace
+
+const media::Image& MapPictures::fixed(Fixed picture) {
+    static_assert(fixedNames.size() == fixedCount, "a name for every fixed picture");
+    const auto slot = static_cast<std::size_t>(picture);
+    const media::Image*& loaded = fixed_[slot];
+    if (loaded == nullptr) loaded = &named(fixedNames[slot]);
+    return *loaded;
+}
 
 const media::Image& MapPictures::named(std::string_view name) {
     if (auto found = byName_.find(name); found != byName_.end()) return found->second;
@@ -93,30 +120,30 @@ const media::Image& MapPictures::unit(const TGalanor& unit, const TGameSetup& se
 }
 
 const media::Image& MapPictures::unit(const TShadowRizu&, const TGameSetup& setup) {
-    return named(oldSet(setup) ? "incbin::shadowRizuOld.png" : "incbin::shadowRizu.png");
+    return fixed(oldSet(setup) ? Fixed::ShadowRizuOld : Fixed::ShadowRizu);
 }
 
 const media::Image& MapPictures::place(const TFortress& fortress, const TGameSetup& setup) {
     const bool held = fortress.galanorOwned == 1;
     const bool citadel = fortress.citadel == 1;
-    if (oldSet(setup)) return named(citadel ? "incbin::Oldcitadel.png" : "incbin::Oldfortress.png");
-    if (citadel) return named(held ? "incbin::gCitadel.png" : "incbin::sCitadel.png");
-    return named(held ? "incbin::gFortress.png" : "incbin::sFortress.png");
+    if (oldSet(setup)) return fixed(citadel ? Fixed::OldCitadel : Fixed::OldFortress);
+    if (citadel) return fixed(held ? Fixed::GalanorCitadel : Fixed::ShadowLordCitadel);
+    return fixed(held ? Fixed::GalanorFortress : Fixed::ShadowLordFortress);
 }
 
 const media::Image& MapPictures::place(const TRuneRing& ring, const TGameSetup& setup) {
-    if (oldSet(setup)) return named("incbin::OldruneRing.png");
-    return named(ring.galanorOwned == 1 ? "incbin::gRuneRing.png" : "incbin::sRuneRing.png");
+    if (oldSet(setup)) return fixed(Fixed::OldRuneRing);
+    return fixed(ring.galanorOwned == 1 ? Fixed::GalanorRuneRing : Fixed::ShadowLordRuneRing);
 }
 
 const media::Image& MapPictures::battleMarker(const TGameSetup& setup) {
-    return named(oldSet(setup) ? "incbin::fightingOld.png" : "incbin::fighting.png");
+    return fixed(oldSet(setup) ? Fixed::OldBattle : Fixed::Battle);
 }
 
 const media::Image& MapPictures::stackMarker(const TGalanor&) {
-    return named("incbin::multiple-galanors.png");
+    return fixed(Fixed::GalanorStack);
 }
 
 const media::Image& MapPictures::stackMarker(const TShadowRizu&) {
-    return named("incbin::multiple-shadowLords.png");
+    return fixed(Fixed::ShadowLordStack);
 }

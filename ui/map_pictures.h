@@ -45,8 +45,29 @@ class MapPictures {
     const media::Image& stackMarker(const TShadowRizu& unit);
 
   private:
+    // The pictures with a fixed name, looked up by place in a table.
+    enum class Fixed {
+        ShadowRizu,
+        ShadowRizuOld,
+        GalanorFortress,
+        ShadowLordFortress,
+        GalanorCitadel,
+        ShadowLordCitadel,
+        OldFortress,
+        OldCitadel,
+        GalanorRuneRing,
+        ShadowLordRuneRing,
+        OldRuneRing,
+        Battle,
+        OldBattle,
+        GalanorStack,
+        ShadowLordStack,
+    };
+    static constexpr std::size_t fixedCount = static_cast<std::size_t>(Fixed::ShadowLordStack) + 1;
+
     // Loads `name` once; later calls answer the same picture, Null included.
     const media::Image& named(std::string_view name);
+    const media::Image& fixed(Fixed picture);
 
     media::Media* media_;
     std::map<std::string, media::Image, std::less<>> byName_;
@@ -58,6 +79,7 @@ class MapPictures {
     // Strips by edge, own ground, other ground and variant.
     static constexpr std::size_t stripSlots = 3 * 5 * 5 * 2;
     std::array<const media::Image*, stripSlots> strips_{};
+    std::array<const media::Image*, fixedCount> fixed_{};
     // Units by legion, one map per tile set.
     std::array<std::map<std::string, const media::Image*, std::less<>>, 2> legions_;
 };

@@ -2,20 +2,20 @@
 
 #include "ui/game_screen.h"
 
-std::string phaseName(const GameScreen& game, int phase) {
+std::string phaseName(const GameScreen& game, Phase phase) {
     const TGameSetup& setup = game.gameSetup;
     switch (phase) {
-    case 1:
+    case Phase::EnemyMovement:
         return setup.enemyName + " Movement";
-    case 2:
+    case Phase::EnemyCombat:
         return setup.enemyName + " Combat";
-    case 3:
+    case Phase::Reinforcements:
         return "Reinforcements";
-    case 4:
+    case Phase::PlayerMovement:
         return setup.ourName + " Movement";
-    case 5:
+    case Phase::PlayerCombat:
         return setup.ourName + " Combat";
-    case 6:
+    case Phase::Options:
         return "Options";
     default:
         return "";
@@ -41,6 +41,6 @@ void refreshStatusText(GameScreen& game) {
     text.clearTxt(game.media);
     // The computer plays phases 1 and 2.
     text.txt1 = "Player: " + (setup.currentPhase < 3 ? setup.enemyName : setup.ourName);
-    text.txt2 = "Turn: " + std::to_string(setup.currentTurn) +
-                ", Phase: " + phaseName(game, setup.currentPhase);
+    text.txt2 =
+        "Turn: " + std::to_string(setup.currentTurn) + ", Phase: " + phaseName(game, setup.phase());
 }

@@ -87,7 +87,7 @@ void drawStatus(GameScreen& game) {
     const Writer write{game, game.screenCentreX, game.screenCentreY};
 
     write.red("Turn: " + turn + " of " + std::to_string(setup.turns) +
-                  "     Phase: " + phaseName(game, setup.currentPhase),
+                  "     Phase: " + phaseName(game, setup.phase()),
               -325, -225);
     write.red("Player: " + setup.ourName + "     Level: " + difficultyName(setup.level), -325,
               -205);

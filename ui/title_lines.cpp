@@ -43,5 +43,5 @@ void drawTitleLines(GameScreen& game) {
     drawCentredLine(
         game, "Turn " + std::to_string(setup.currentTurn) + " of " + std::to_string(setup.turns),
         turnWidth, 34);
-    drawCentredLine(game, "Phase: " + phaseName(game, setup.currentPhase), phaseWidth, 50);
+    drawCentredLine(game, "Phase: " + phaseName(game, setup.phase()), phaseWidth, 50);
 }

@@ -23,7 +23,7 @@ struct GameModel : GameState {
     media::FileSystem& files;
 
     // The difficulty handicap applied to the ShadowRizu units and fortresses
-    // when the campaign moves on to the second scenario. Empty until the
-    // reinforcement and handicap rules are wired in.
+    // when a new game starts and when the campaign moves on to the second
+    // scenario. Empty until the handicap rules are built.
     std::function<void(GameModel&)> applyHandicapHook;
 };

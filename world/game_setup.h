@@ -4,6 +4,7 @@
 // and sounds several screens share belong to the screen (ui/setup_pictures.h).
 #pragma once
 
+#include "rules/phase.h"
 #include "world/hex_geometry.h"
 
 #include <string>
@@ -66,4 +67,7 @@ struct TGameSetup {
 
     // Phase 6 goes on to phase 1 of the next turn; any other phase to the next.
     void nextPhase();
+    // `currentPhase` as a phase (a damaged save may hold a number that names
+    // none).
+    Phase phase() const { return static_cast<Phase>(currentPhase); }
 };

@@ -153,6 +153,15 @@ TEST(PlayerTurnFlow, KeyboardMouseOverviewAndNumberPad) {
     TGalanor& second = game.galanors[tiriel];
     int forcedMoves = 0;
     TPoint secondStart{};
+    // Every step of a picked-up unit asks the battle rules about its new hex.
+    int attacks = 0;
+    bool attacksAtTheUnit = true;
+    game.turnRules.galanorAttack = [&](Game& g, TPoint hex) {
+        ++attacks;
+        const TGalanor& unit = g.galanors[static_cast<std::size_t>(g.currentUnit)];
+        attacksAtTheUnit = attacksAtTheUnit && unit.x == hex.x && unit.y == hex.y;
+        return false;
+    };
 
     answerOpeningScreens(script);
 
@@ -238,6 +247,8 @@ TEST(PlayerTurnFlow, KeyboardMouseOverviewAndNumberPad) {
     EXPECT_EQ(second.y == secondStart.y ? second.x - secondStart.x : second.y - secondStart.y,
               second.y == secondStart.y ? 56 : 57);
 
+    EXPECT_GE(attacks, 3); // Olphid's steps and Tiriel's one
+    EXPECT_TRUE(attacksAtTheUnit);
     EXPECT_EQ(game.galanors[halvar].warriors, halvarWarriors + 50);
     EXPECT_EQ(game.fortresses[halvarsFortress].warriors, garrisonWarriors - 50);
     EXPECT_EQ(game.gameSetup.currentPhase, 4);

@@ -34,8 +34,8 @@ TEST(Phases, NamesFollowTheSides) {
                               "Options",
                               ""};
     for (int phase = 0; phase <= 7; ++phase)
-        EXPECT_EQ(phaseName(g.game, phase), expected[phase]) << phase;
-    EXPECT_EQ(phaseName(g.game, -1), "");
+        EXPECT_EQ(phaseName(g.game, static_cast<Phase>(phase)), expected[phase]) << phase;
+    EXPECT_EQ(phaseName(g.game, static_cast<Phase>(-1)), "");
 }
 
 TEST(Phases, DifficultyNames) {
