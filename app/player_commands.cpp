@@ -5,6 +5,7 @@
 #include "app/prompts.h"
 #include "app/turn_sequence.h"
 #include "rules/current_pieces.h"
+#include "rules/galanor_attack.h"
 #include "rules/movement.h"
 #include "rules/stacking.h"
 #include "ui/glide.h"
@@ -22,11 +23,6 @@ constexpr int keyO = 'O';
 constexpr int keyT = 'T';
 constexpr int keyH = 'H';
 constexpr int rightButton = 2;
-
-// Combat is not built yet: stepping onto an enemy-held hex opens no battle,
-// so the step never ends the selection itself. The call site of the battle
-// rules (galanorAttack at the cursor hex) belongs here.
-constexpr int noBattle = 0;
 
 // The picked-up unit, or nullptr when the cursor carries none.
 TGalanor* pickedUpUnit(Game& game) {
@@ -55,13 +51,13 @@ void move(Game& game, Direction direction) {
     // The lookups above may have moved `currentUnit`; the step goes on with
     // the unit that made it.
     game.currentUnit = unit->index;
-    const int battleEndedSelection = noBattle;
-    if (battleEndedSelection == 0) {
-        if (unit->moves == 0) {
-            endAttackSelection(game, cursor.x, cursor.y, unit->index);
-        } else {
-            updateMoveArrows(game, game.screen);
-        }
+    // A unit committed to battle is put down where it fights; otherwise it
+    // stays picked up while it has points left.
+    if (galanorAttack(game, game.screen, cursor.x, cursor.y) == AttackResult::Engaged ||
+        unit->moves == 0) {
+        endAttackSelection(game, cursor.x, cursor.y, unit->index);
+    } else {
+        updateMoveArrows(game, game.screen);
     }
     showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
 }
