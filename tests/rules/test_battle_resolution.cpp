@@ -149,6 +149,24 @@ TEST_F(ApplyLosses, AWipedOutGarrisonLosesItsFortress) {
     }
 }
 
+TEST_F(ApplyLosses, OnlyAFortressOnTheContestedHexCanChangeHands) {
+    fortressOn(hex(2, 2), 0, 80, 20); // elsewhere on the map
+    game.gameSetup.fortressesG = game.gameSetup.fortressesSL = 5;
+    applyLosses(game, show,
+                {.side = Side::ShadowLords,
+                 .defender = Side::ShadowLords,
+                 .wipedOut = true,
+                 .x = contested.x,
+                 .y = contested.y,
+                 .losses = {.warriors = 80, .riders = 20},
+                 .fortress = true});
+
+    EXPECT_EQ(game.fortresses[0].warriors, 80);
+    EXPECT_EQ(game.fortresses[0].galanorOwned, 0);
+    EXPECT_EQ(game.gameSetup.fortressesG, 5);
+    EXPECT_TRUE(show.messages.empty());
+}
+
 struct ResolveBattles : CombatTest {
     // A battle Galanor's `warriors` open against a ShadowRizu unit of
     // `enemyWarriors` on the contested hex.
@@ -195,6 +213,19 @@ TEST_F(ResolveBattles, AnOverwhelmedDefenceIsWipedOutAndItsRingTaken) {
     EXPECT_EQ(show.messageMs, (std::vector<int>{3500, 3000, 3500, 3250, 3500}));
     ASSERT_FALSE(show.glides.empty());
     EXPECT_EQ(show.glides[0].x, contested.x);
+}
+
+TEST_F(ResolveBattles, ARingNoLongerOnTheHexIsNotTakenWithTheHex) {
+    ringOn(hex(12, 10), 0); // a ring away from the battle
+    game.gameSetup.runeRingsSL = 2;
+    openBattle(1000, 10);
+    game.battles[0].SLRuneRing = 1;
+
+    resolveBattles(game, show);
+
+    EXPECT_EQ(game.shadowRizus[0].alive, 0);
+    EXPECT_EQ(game.runeRings[0].galanorOwned, 0);
+    EXPECT_EQ(game.gameSetup.runeRingsSL, 2);
 }
 
 TEST_F(ResolveBattles, AnOverwhelmedAttackerIsWipedOutAndNothingFallsBack) {
