@@ -50,17 +50,14 @@ void move(Game& game, Direction direction) {
     // The lookups above may have moved `currentUnit`; the step goes on with
     // the unit that made it.
     game.currentUnit = unit->index;
-    // Stepping onto an enemy-held hex may open a battle, which puts the unit
-    // down itself.
+    // A unit committed to battle is put down where it fights; otherwise it
+    // stays picked up while it has points left.
     const TurnRules& rules = game.turnRules;
-    const bool battleEndedSelection =
-        rules.galanorAttack && rules.galanorAttack(game, {cursor.x, cursor.y});
-    if (!battleEndedSelection) {
-        if (unit->moves == 0) {
-            endAttackSelection(game, cursor.x, cursor.y, unit->index);
-        } else {
-            updateMoveArrows(game, game.screen);
-        }
+    const bool engaged = rules.galanorAttack && rules.galanorAttack(game, {cursor.x, cursor.y});
+    if (engaged || unit->moves == 0) {
+        endAttackSelection(game, cursor.x, cursor.y, unit->index);
+    } else {
+        updateMoveArrows(game, game.screen);
     }
     showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
 }

@@ -4,6 +4,8 @@
 #include "app/game.h"
 #include "app/player_turn.h"
 #include "app/turn_sequence.h"
+#include "rules/battle_resolution.h"
+#include "rules/galanor_attack.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
 #include "world/piece_readers.h"
@@ -42,6 +44,16 @@ void startUp(Game& game) {
     media::Media& m = game.media;
     TGameSetup& setup = game.gameSetup;
     m.seedRnd(m.millisecs());
+    // Each combat phase fights every open battle on the screen: only the side
+    // that has just moved can have opened any.
+    game.turnRules.resolveBattles = [](Game& played, Side) {
+        resolveBattles(played, played.screen);
+    };
+    // A step onto an enemy-held hex opens or joins a battle there, which puts
+    // the unit down.
+    game.turnRules.galanorAttack = [](Game& played, TPoint hex) {
+        return galanorAttack(played, played.screen, hex.x, hex.y) == AttackResult::Engaged;
+    };
 
     readGameInfo(game, "gameInfo.unit", 0);
     game.screenCentreX = setup.xRes / 2;

@@ -20,8 +20,8 @@ enum class GameExit { Quit, LoadGame, Defeat, Victory, WindowClosed };
 struct TurnRules {
     // The main menu: what the next game cycle plays.
     std::function<FrontEndChoice(Game&)> frontEnd;
-    // The picked-up unit has stepped onto `hex`: opens a battle when enemies
-    // hold it. True when the battle put the unit down.
+    // The picked-up unit has stepped onto `hex`: opens or joins a battle when
+    // enemies hold it. True when it did, and the unit is then put down.
     std::function<bool(Game&, TPoint hex)> galanorAttack;
     // The computer's movement phase.
     std::function<void(Game&)> shadowRizuTurn;

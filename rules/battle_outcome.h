@@ -8,6 +8,8 @@
 #include "rules/loss_table.h"
 #include "rules/side.h"
 
+#include <optional>
+
 struct TFighting;
 
 // The sizes of the two armies: each side's committed share is measured
@@ -41,3 +43,7 @@ struct BattleOutcome {
 // `battle` carries both sides' luck already.
 BattleOutcome fightBattle(const TFighting& battle, const ArmySizes& armies, const NearestRing& ring,
                           const LossRolls& rolls);
+// The same where the map may have no rune ring at all: then neither side
+// summons any sorcery.
+BattleOutcome fightBattle(const TFighting& battle, const ArmySizes& armies,
+                          const std::optional<NearestRing>& ring, const LossRolls& rolls);

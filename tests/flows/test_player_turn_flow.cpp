@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using flows::clickAt;
 using flows::FlowScript;
 using testing_support::headlessMedia;
@@ -128,19 +130,33 @@ std::function<TPoint(const Game&)> fixedPoint(int x, int y) {
     return [x, y](const Game&) { return TPoint{x, y}; };
 }
 
-// The key of the first direction the picked-up unit can pay for, or 0.
-int affordableDirectionKey(const Game& game) {
+// The first step the picked-up unit can pay for: its key (0 for none) and
+// its direction.
+struct AffordableStep {
+    int key = 0;
+    Direction direction = Direction::None;
+};
+
+AffordableStep firstAffordableStep(const Game& game) {
     const TSelector& s = game.selector;
     const TKeyHandler& k = game.keyHandler;
-    const std::pair<float, int> arrows[] = {
-        {s.arrowRightHighlight, k.keyRight},       {s.arrowDownRightHighlight, k.keyDownRight},
-        {s.arrowDownLeftHighlight, k.keyDownLeft}, {s.arrowLeftHighlight, k.keyLeft},
-        {s.arrowUpLeftHighlight, k.keyUpLeft},     {s.arrowUpRightHighlight, k.keyUpRight},
+    const std::tuple<float, int, Direction> arrows[] = {
+        {s.arrowRightHighlight, k.keyRight, Direction::Right},
+        {s.arrowDownRightHighlight, k.keyDownRight, Direction::DownRight},
+        {s.arrowDownLeftHighlight, k.keyDownLeft, Direction::DownLeft},
+        {s.arrowLeftHighlight, k.keyLeft, Direction::Left},
+        {s.arrowUpLeftHighlight, k.keyUpLeft, Direction::UpLeft},
+        {s.arrowUpRightHighlight, k.keyUpRight, Direction::UpRight},
     };
-    for (const auto& [highlight, key] : arrows) {
-        if (highlight > 0.0f) return key;
+    for (const auto& [highlight, key, direction] : arrows) {
+        if (highlight > 0.0f) return {key, direction};
     }
-    return 0;
+    return {};
+}
+
+// The key of the first direction the picked-up unit can pay for, or 0.
+int affordableDirectionKey(const Game& game) {
+    return firstAffordableStep(game).key;
 }
 
 } // namespace
@@ -380,4 +396,98 @@ TEST(TurnSequenceFlow, AWonGameIsLeftAfterTheOptionsPhase) {
     EXPECT_EQ(checks, 2); // the opening's and the Options phase's
     EXPECT_EQ(game.gameSetup.currentTurn, 1);
     EXPECT_EQ(game.gameSetup.currentPhase, 6);
+}
+
+// Olphid attacks a ShadowRizu army next to his citadel, Tiriel joins the
+// battle from the same hex, and the combat phase fights it out.
+TEST(PlayerTurnFlow, AnAttackIsOpenedJoinedAndFoughtInTheCombatPhase) {
+    FlowScript script;
+    ShippedCampaign campaign(script);
+    Game& game = campaign.game();
+    const TPoint citadel{448, 684};
+    constexpr int enemy = 0;
+    AffordableStep step;
+    TPoint target{};
+    TFighting joined;
+    bool foughtInCombatPhase = false;
+    const int olphidWarriors = game.galanors[olphid].warriors;
+
+    answerOpeningScreens(script);
+    // Tiriel waits under Olphid in the citadel; the dice are fixed.
+    script.add("arrange", [&](Game& g, media::Media&) {
+        g.random.seed(2026);
+        TGalanor& second = g.galanors[tiriel];
+        second.x = citadel.x;
+        second.y = citadel.y;
+        second.z = 1;
+        return true;
+    });
+    script.add("next unit", pressUntil('N', cursorIsAt(citadel.x, citadel.y)));
+    script.add("select Olphid",
+               pressUntil(game.keyHandler.keySelect, promptShows(PromptButtons::march)));
+    script.add("forced march",
+               typeUntil('0', [](const Game& g) { return g.selector.unitSelected == 1; }));
+    // A weak ShadowRizu army stands where Olphid can step.
+    script.add("enemy in reach", [&](Game& g, media::Media&) {
+        step = firstAffordableStep(g);
+        const TPoint offset = hexgrid::neighbourOffset(step.direction);
+        target = {citadel.x + offset.x, citadel.y + offset.y};
+        TShadowRizu& unit = g.shadowRizus[enemy];
+        unit.x = target.x;
+        unit.y = target.y;
+        unit.z = 0;
+        unit.visible = unit.alive = 1;
+        unit.warriors = 5;
+        unit.riders = 0;
+        unit.fighting = 0;
+        return step.key != 0;
+    });
+    script.add("Olphid attacks",
+               actUntil([&](const Game&, media::Media& m) { m.scriptKeyDown(step.key); },
+                        [&](const Game& g) {
+                            return g.galanors[olphid].x == target.x && g.selector.unitSelected == 0;
+                        }));
+    script.add("back to the citadel",
+               clickUntil([&](const Game& g) { return screenOf(g, citadel.x, citadel.y); },
+                          cursorIsAt(citadel.x, citadel.y)));
+    script.add("select Tiriel",
+               pressUntil(game.keyHandler.keySelect, promptShows(PromptButtons::march)));
+    script.add("Tiriel forced",
+               typeUntil('0', [](const Game& g) { return g.selector.unitSelected == 1; }));
+    script.add("Tiriel joins", [&](Game& g, media::Media& m) {
+        if (g.galanors[tiriel].x == target.x && g.selector.unitSelected == 0) {
+            if (!g.battles.empty()) joined = g.battles[0];
+            return true;
+        }
+        m.scriptKeyDown(step.key);
+        return false;
+    });
+    script.add("end phase", pressUntil('O', [&](const Game& g) {
+                   foughtInCombatPhase = g.battles.empty() && g.gameSetup.currentPhase != 4;
+                   return g.gameSetup.currentPhase != 4;
+               }));
+    script.add("status screen", [](Game& g, media::Media& m) {
+        if (g.gameSetup.currentPhase != 5) return true;
+        m.scriptType(media::key::enter);
+        return false;
+    });
+
+    campaign.play();
+
+    ASSERT_TRUE(script.finished()) << "stuck at: " << script.stuckAt();
+    // One battle, opened by Olphid and joined by Tiriel.
+    EXPECT_EQ(joined.x, target.x);
+    EXPECT_EQ(joined.GLUnits, 2);
+    EXPECT_EQ(joined.SLUnits, 1);
+    EXPECT_EQ(joined.totalSLWarriors, 5);
+    EXPECT_EQ(joined.totalGLWarriors, olphidWarriors + game.galanors[tiriel].warriors);
+    // Fought and closed in the combat phase: the weak army is gone, the
+    // winners stand on its hex with nothing lost.
+    EXPECT_TRUE(foughtInCombatPhase);
+    EXPECT_TRUE(game.battles.empty());
+    EXPECT_EQ(game.shadowRizus[enemy].alive, 0);
+    EXPECT_EQ(game.gameSetup.totalSLWarriorLosses, 5);
+    EXPECT_EQ(game.galanors[olphid].warriors, olphidWarriors);
+    EXPECT_EQ(game.galanors[olphid].x, target.x);
+    EXPECT_EQ(game.galanors[tiriel].x, target.x);
 }

@@ -12,7 +12,10 @@ class RecordingPresentation final : public Presentation {
   public:
     void glideCursorTo(TPoint target, const GlideOptions&) override { glides.push_back(target); }
     void drawFrame(const FrameOptions&) override { ++frames; }
-    void showMessage(const InfoMessage& message, int) override { messages.push_back(message); }
+    void showMessage(const InfoMessage& message, int ms) override {
+        messages.push_back(message);
+        messageMs.push_back(ms);
+    }
     void wait(int ms) override { waitedMs += ms; }
     void playSound(SoundCue cue) override { sounds.push_back(cue); }
     void showMoveArrows(const MoveArrows& shown) override { arrows.push_back(shown); }
@@ -26,6 +29,7 @@ class RecordingPresentation final : public Presentation {
     std::vector<TPoint> glides;
     int frames = 0;
     std::vector<InfoMessage> messages;
+    std::vector<int> messageMs; // how long each message stayed
     int waitedMs = 0;
     std::vector<SoundCue> sounds;
     std::vector<MoveArrows> arrows;
