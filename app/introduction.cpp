@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "ui/frame_renderer.h"
+#include "ui/screen_input.h"
 
 namespace {
 
@@ -18,11 +19,12 @@ void showIntroduction(Game& game, std::string_view part) {
     if (page == nullptr) return;
     media::Media& m = game.media;
     *page = 1;
+    ScreenInput input(m);
     int lastKey = 0;
     while (lastKey < firstClosingCharacter && !m.closeRequested()) {
-        lastKey = m.getKey();
+        lastKey = input.nextCharacter();
         drawFrame(game, {});
-        if (m.mouseHit(1) != 0 || m.joyDown(0, 0) != 0) lastKey = firstClosingCharacter;
+        if (input.leftClicked() || input.joystickButtonDown(0)) lastKey = firstClosingCharacter;
     }
     *page = 0;
 }

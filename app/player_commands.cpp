@@ -69,22 +69,26 @@ void select(Game& game, bool fromPointer) {
         endAttackSelection(game, cursor.x, cursor.y, carried->index);
         return;
     }
-    if (findGalanor(game, cursor.x, cursor.y, 0, 0, 1) != -1) {
-        TGalanor& unit = *currentGalanor(game);
-        bool cancelled = false;
-        if (unit.activeThisTurn == 0) {
-            const int answer = askMarchMode(game, fromPointer);
-            if (answer == '1') unit.march();
-            if (answer == '0') unit.forcedMarch();
-            if (answer == '0' || answer == '1') unit.activeThisTurn = 1;
-            cancelled = answer != '0' && answer != '1';
-        }
-        if (!cancelled && unit.moves > 0) {
-            unit.active = 1;
-            cursor.unitSelected = 1;
-            shiftGalanorStack(game, cursor.x, cursor.y, unit.index, 1);
-            updateMoveArrows(game, game.screen);
-        }
+    // A failed lookup leaves the last unit of the list as the current one, so
+    // without an army of ours the panel describes the hex instead.
+    if (findGalanor(game, cursor.x, cursor.y, 0, 0, 1) == -1) {
+        showUnitPanel(game, cursor.x, cursor.y);
+        return;
+    }
+    TGalanor& unit = *currentGalanor(game);
+    bool cancelled = false;
+    if (unit.activeThisTurn == 0) {
+        const int answer = askMarchMode(game, fromPointer);
+        if (answer == '1') unit.march();
+        if (answer == '0') unit.forcedMarch();
+        if (answer == '0' || answer == '1') unit.activeThisTurn = 1;
+        cancelled = answer != '0' && answer != '1';
+    }
+    if (!cancelled && unit.moves > 0) {
+        unit.active = 1;
+        cursor.unitSelected = 1;
+        shiftGalanorStack(game, cursor.x, cursor.y, unit.index, 1);
+        updateMoveArrows(game, game.screen);
     }
     showUnitPanel(game, cursor.x, cursor.y, {.currentUnit = true});
 }

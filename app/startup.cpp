@@ -6,6 +6,7 @@
 #include "app/turn_sequence.h"
 #include "rules/battle_resolution.h"
 #include "rules/galanor_attack.h"
+#include "ui/screen_input.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
 #include "world/piece_readers.h"
@@ -75,14 +76,15 @@ void showSplash(Game& game) {
     const media::Image& splash =
         game.gameSetup.xRes == 800 ? game.mainMenu.splashScreen800 : game.mainMenu.splashScreen1024;
     const std::uint32_t start = m.millisecs();
+    ScreenInput input(m);
     int lastCharacter = 0;
     // Characters 1 to 8 (backspace and the like) do not end the wait.
-    while (lastCharacter < 9 && m.mouseHit(1) == 0 && m.joyDown(0, 0) == 0 &&
+    while (lastCharacter < 9 && !input.leftClicked() && !input.joystickButtonDown(0) &&
            m.millisecs() - start < splashMilliseconds && !m.closeRequested()) {
         m.cls();
         m.drawImage(splash, 0, 0, 0);
         m.flip(-1);
-        lastCharacter = m.getKey();
+        lastCharacter = input.nextCharacter();
     }
 }
 

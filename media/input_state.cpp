@@ -26,10 +26,13 @@ void InputState::keyPressed(int code) {
     if (!validKey(code)) return;
     keysDown_[code] = true;
     pressedUnread_[code] = true;
+    keysHeld_[code] = true;
 }
 
 void InputState::keyReleased(int code) {
-    if (validKey(code)) keysDown_[code] = false;
+    if (!validKey(code)) return;
+    keysDown_[code] = false;
+    keysHeld_[code] = false;
 }
 
 void InputState::typed(int character) {
@@ -67,6 +70,10 @@ int InputState::keyDown(int code) {
     if (!validKey(code)) return 0;
     const bool tapped = std::exchange(pressedUnread_[code], false);
     return keysDown_[code] || tapped ? 1 : 0;
+}
+
+int InputState::keyHeld(int code) const {
+    return validKey(code) && keysHeld_[code] ? 1 : 0;
 }
 
 int InputState::nextCharacter() {

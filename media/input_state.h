@@ -31,6 +31,9 @@ class InputState {
     // released before anyone asked (a quick tap between two frames) still
     // reads 1 once.
     int keyDown(int code);
+    // 1 from a press until its release, whatever was flushed meanwhile: the
+    // key is physically down.
+    int keyHeld(int code) const;
     int nextCharacter(); // oldest typed character, 0 when none
     void flushKeys();
 
@@ -48,6 +51,7 @@ class InputState {
   private:
     std::array<bool, keyCount> keysDown_{};
     std::array<bool, keyCount> pressedUnread_{};
+    std::array<bool, keyCount> keysHeld_{};
     std::array<int, characterQueueSize> characters_{};
     std::size_t firstCharacter_ = 0;
     std::size_t characterCount_ = 0;

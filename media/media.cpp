@@ -474,6 +474,10 @@ int Media::keyDown(int code) {
     return parts_->input.keyDown(code);
 }
 
+int Media::keyHeld(int code) const {
+    return parts_->input.keyHeld(code);
+}
+
 int Media::getKey() {
     pumpEvents();
     return parts_->input.nextCharacter();

@@ -126,6 +126,10 @@ class Media {
 
     // ---- Input (every query pumps events first) ----
     int keyDown(int code);
+    // Physically down, whatever was flushed since the press, as of the last
+    // pump (a flush pumps too); unlike the other queries it does not pump, so
+    // a screen can note what was held when it opened before a script acts.
+    int keyHeld(int code) const;
     int getKey(); // next typed character, 0 when none
     void flushKeys();
     int mouseHit(int button); // presses since the last query of that button

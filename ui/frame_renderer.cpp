@@ -253,8 +253,11 @@ void drawFrame(GameScreen& game, const FrameOptions& options) {
     // The body font stays current for the speeches and messages of the next
     // frame.
     selectFont(game, game.fonts.body);
-    game.gameText.drawTxt(m);
+    // The buttons go under the lines: the descenders of the third line reach
+    // into their top edge and stay readable there.
     drawPromptButtons(game);
+    game.gameText.drawTxt(m, game.promptButtons == PromptButtons::none ? PromptLine::Shown
+                                                                       : PromptLine::OnButtons);
 
     game.mouseControls.draw(m, setup.xRes - 100, 0, game.screenCentreX, 0);
     drawOverviewMap(game);

@@ -38,13 +38,15 @@ void TGameText::drawHud(media::Media& media) const {
     media.drawImage(hud, static_cast<float>(x), static_cast<float>(y), 0);
 }
 
-void TGameText::drawTxt(media::Media& media) const {
+void TGameText::drawTxt(media::Media& media, PromptLine promptLine) const {
     struct Line {
         const std::string& text;
         int dx, dy;
     };
+    static const std::string none;
+    const std::string& fifth = promptLine == PromptLine::Shown ? txt5 : none;
     const std::array<Line, 5> lines = {
-        {{txt1, 3, 2}, {txt2, 3, 18}, {txt3, 3, 34}, {txt5, 3, 50}, {txt4, 218, 50}}};
+        {{txt1, 3, 2}, {txt2, 3, 18}, {txt3, 3, 34}, {fifth, 3, 50}, {txt4, 218, 50}}};
     for (const Line& line : lines) {
         drawOutlinedLine(media, line.text, static_cast<float>(x + line.dx),
                          static_cast<float>(y + line.dy));

@@ -7,6 +7,9 @@
 
 #include <string>
 
+// Whether the fifth line is written or its prompt is on buttons instead.
+enum class PromptLine { Shown, OnButtons };
+
 struct TGameText {
     int x = 0; // top-left corner of the HUD and of the five lines
     int y = 0;
@@ -27,8 +30,9 @@ struct TGameText {
     // The top bar picture at (x, y).
     void drawHud(media::Media& media) const;
     // The five lines in white with a one-pixel black outline; the status word
-    // (txt4) sits to the right of the fifth line.
-    void drawTxt(media::Media& media) const;
+    // (txt4) sits to the right of the fifth line. A prompt answered on
+    // buttons leaves its fifth line to them.
+    void drawTxt(media::Media& media, PromptLine promptLine = PromptLine::Shown) const;
     // The box centred on (cx, cy) with its two lines centred by their
     // character counts at 3.5 pixels per character.
     void drawInfoBox(media::Media& media, int cx, int cy) const;

@@ -39,11 +39,6 @@ std::array<PromptButton, 3> promptButtonsOf(PromptButtons prompt) {
 void drawPromptButtons(GameScreen& game) {
     if (game.promptButtons == PromptButtons::none) return;
     media::Media& m = game.media;
-    // A dark bar hides the prompt's own line: the buttons carry its words.
-    m.setColour(0, 0, 0);
-    m.setAlpha(0.8f);
-    m.drawRect(3, 48, 212, 20);
-    m.setAlpha(1.0f);
     const media::Font previous = game.currentFont;
     selectFont(game, game.fonts.title);
     for (const PromptButton& button : promptButtonsOf(game.promptButtons)) {

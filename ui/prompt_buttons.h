@@ -24,5 +24,6 @@ inline constexpr int promptButtonBottom = 62;
 // The three buttons of a prompt, left to right; empty labels for none.
 std::array<PromptButton, 3> promptButtonsOf(PromptButtons prompt);
 
-// Draws the buttons of `game.promptButtons` over the fifth HUD line.
+// Draws the buttons of `game.promptButtons` in place of the fifth HUD line;
+// the frame draws them before the text lines.
 void drawPromptButtons(GameScreen& game);

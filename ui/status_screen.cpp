@@ -3,6 +3,7 @@
 #include "ui/frame_renderer.h"
 #include "ui/game_screen.h"
 #include "ui/phases.h"
+#include "ui/screen_input.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ void showStatusScreen(GameScreen& game) {
     const TGameSetup& setup = game.gameSetup;
     const float px = setup.xRes == 1024 ? 150.0f : 30.0f;
     const float py = setup.yRes == 768 ? 110.0f : 30.0f;
+    ScreenInput input(m);
     for (;;) {
         drawBackdrop(game);
         m.showPointer();
@@ -161,9 +163,9 @@ void showStatusScreen(GameScreen& game) {
         m.drawImage(game.pictures.okIntroButton, static_cast<float>(game.screenCentreX - 10),
                     static_cast<float>(game.screenCentreY + 240), 0);
         m.flip(-1);
-        const int character = m.getKey();
-        const bool clicked = m.mouseHit(1) != 0;
-        const bool button = m.joyDown(0, 0) != 0;
+        const int character = input.nextCharacter();
+        const bool clicked = input.leftClicked();
+        const bool button = input.joystickButtonDown(0);
         m.setColour(255, 255, 255);
         // Characters 1 to 8 (backspace and the like) do not close the screen.
         if (character >= 9 || clicked || button || m.closeRequested()) break;

@@ -39,6 +39,19 @@ TEST(InputState, HeldKeyReadsDownUntilReleaseOrFlushThenAgainOnRepeat) {
     EXPECT_EQ(input.keyDown(key::enter), 0);
 }
 
+TEST(InputState, KeyHeldLastsFromPressToReleaseThroughFlushes) {
+    InputState input;
+    EXPECT_EQ(input.keyHeld(key::enter), 0);
+    input.keyPressed(key::enter);
+    input.flushKeys();
+    EXPECT_EQ(input.keyHeld(key::enter), 1) << "a flush does not lift the finger";
+    EXPECT_EQ(input.keyHeld(key::escape), 0);
+    input.keyReleased(key::enter);
+    EXPECT_EQ(input.keyHeld(key::enter), 0);
+    EXPECT_EQ(input.keyHeld(-1), 0);
+    EXPECT_EQ(input.keyHeld(InputState::keyCount), 0);
+}
+
 TEST(InputState, AQuickTapBetweenTwoQueriesReadsDownOnce) {
     InputState input;
     input.keyPressed('N');

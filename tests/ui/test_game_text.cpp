@@ -150,6 +150,56 @@ TEST(PromptButtons, CoverExactlyTheClickAreasAndTheirLabelsFit) {
     EXPECT_EQ(march[2].right, 195);
 }
 
+TEST(PromptButtons, LeaveTheUnitLinesWholeAndCarryThePromptLineAlone) {
+    const std::string thirdLine = "Ldr: 7 Sor: 3 Ftg: 2 Exp: 1 Move: 8"; // with descenders
+    struct Case {
+        int xRes, yRes;
+        PromptButtons prompt;
+        const char* promptLine;
+    };
+    const Case cases[] = {
+        {800, 600, PromptButtons::march, "1:Normal 0:Forced 2:Cancel"},
+        {1024, 768, PromptButtons::march, "1:Normal 0:Forced 2:Cancel"},
+        {800, 600, PromptButtons::garrison, "0:Return  1:Recruit  2:Station"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.xRes << " " << c.promptLine);
+        Screen screen(c.xRes, c.yRes);
+        Game& game = screen.game();
+        const auto frameWith = [&](PromptButtons prompt, const std::string& third,
+                                   const std::string& fifth) {
+            game.promptButtons = prompt;
+            game.gameText.txt3 = third;
+            game.gameText.txt5 = fifth;
+            drawFrame(game, {});
+            return screen.frame();
+        };
+        const auto plainText = frameWith(PromptButtons::none, thirdLine, "");
+        const auto plainEmpty = frameWith(PromptButtons::none, "", "");
+        const auto promptText = frameWith(c.prompt, thirdLine, c.promptLine);
+        const auto promptNoLine = frameWith(c.prompt, thirdLine, "");
+        const auto promptNoThird = frameWith(c.prompt, "", c.promptLine);
+
+        // The third line, outline included, is drawn as it is without the
+        // buttons above their row and over the plates within it.
+        int lowestRow = -1;
+        int changed = 0;
+        int hidden = 0;
+        for (std::size_t i = 0; i < plainText.size(); ++i) {
+            if (plainText[i] == plainEmpty[i]) continue;
+            const int row = static_cast<int>(i) / c.xRes;
+            lowestRow = std::max(lowestRow, row);
+            if (row < promptButtonTop && promptText[i] != plainText[i]) ++changed;
+            if (row >= promptButtonTop && promptText[i] == promptNoThird[i]) ++hidden;
+        }
+        EXPECT_GE(lowestRow, promptButtonTop) << "the line reaches the buttons' row";
+        EXPECT_EQ(changed, 0);
+        EXPECT_EQ(hidden, 0);
+        // The prompt's own line is not written under or beside the buttons.
+        EXPECT_TRUE(differences(promptText, promptNoLine, c.xRes).empty());
+    }
+}
+
 TEST(StoryPanels, SpeechesByScenario) {
     EXPECT_EQ(introductionPart1Lines(0)[0], "Zaressth: Now my Generals, unleash the hordes on");
     EXPECT_EQ(introductionPart1Lines(1)[4], "forces of Galanor to catch us!");
