@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string_view>
 
 namespace layering {
@@ -25,6 +25,30 @@ std::string folderOf(const std::string& header) {
     return header.substr(0, header.find('/'));
 }
 
+// The header a line names in a quoted #include, if it is one. Parsed by
+// hand: GCC 12's std::regex trips its own uninitialised-value warning in
+// optimised sanitizer builds.
+std::optional<std::string> quotedInclude(std::string_view line) {
+    auto skipSpaces = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    auto take = [&line](std::string_view word) {
+        if (!line.starts_with(word)) return false;
+        line.remove_prefix(word.size());
+        return true;
+    };
+    skipSpaces();
+    if (!take("#")) return std::nullopt;
+    skipSpaces();
+    if (!take("include")) return std::nullopt;
+    skipSpaces();
+    if (!take("\"")) return std::nullopt;
+    const std::size_t end = line.find('"');
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::string(line.substr(0, end));
+}
+
 } // namespace
 
 bool includeAllowed(const std::string& folder, const std::string& header) {
@@ -44,7 +68,6 @@ bool includeAllowed(const std::string& folder, const std::string& header) {
 }
 
 std::vector<std::string> layeringViolations(const std::filesystem::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<std::string> violations;
     for (std::string_view folder : folders) {
         const std::filesystem::path directory = root / folder;
@@ -54,12 +77,12 @@ std::vector<std::string> layeringViolations(const std::filesystem::path& root) {
             if (extension != ".h" && extension != ".cpp") continue;
             std::ifstream file(entry.path());
             std::string line;
-            std::smatch match;
             while (std::getline(file, line)) {
-                if (!std::regex_search(line, match, include)) continue;
-                if (!includeAllowed(std::string(folder), match[1])) {
+                const std::optional<std::string> header = quotedInclude(line);
+                if (!header || header->empty()) continue;
+                if (!includeAllowed(std::string(folder), *header)) {
                     violations.push_back(std::string(folder) + "/" +
-                                         entry.path().filename().string() + ": " + match[1].str());
+                                         entry.path().filename().string() + ": " + *header);
                 }
             }
         }
