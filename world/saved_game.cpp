@@ -86,8 +86,8 @@ SavedLines readSavedLines(const media::FileSystem& files, std::string_view name,
     }
     SavedLines saved;
     std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', start)) {
         if (saved.lines.size() == expected) return damaged();
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();

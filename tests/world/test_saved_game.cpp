@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 using world_testing::lines;
 using world_testing::uniformRows;
@@ -116,6 +117,10 @@ struct RoundTripCase {
     int scenario;
     int level;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+    *out << "scenario " << c.scenario << ", level " << c.level;
+}
 
 class SavedGameRoundTrip : public SavedGameTest,
                            public ::testing::WithParamInterface<RoundTripCase> {};
@@ -313,6 +318,12 @@ const DamagedSlot damagedSlots[] = {
     {"empty Galanor file", LoadResult::Damaged, [](auto& t) { t.dir.write("galanors.sav", ""); }},
     {"cut mid-line", LoadResult::Damaged,
      [](auto& t) { rewrite(t, "galanors.sav", [](std::string s) { return s.substr(0, 900); }); }},
+    {"last number cut short", LoadResult::Damaged,
+     [](auto& t) {
+         rewrite(t, "galanors.sav", [](std::string s) { return s.substr(0, s.size() - 3); });
+     }},
+    {"unfinished line after the last", LoadResult::Damaged,
+     [](auto& t) { rewrite(t, "Fortress.sav", [](std::string s) { return s + "Imryth,"; }); }},
     {"last line gone", LoadResult::Damaged,
      [](auto& t) {
          rewrite(t, "Fortress.sav", [](std::string s) {
@@ -365,6 +376,10 @@ const DamagedSlot damagedSlots[] = {
          rewrite(t, "mapInfo.sav", [](std::string s) { return s.replace(0, 1, 1, '2'); });
      }},
 };
+
+void PrintTo(const DamagedSlot& slot, std::ostream* out) {
+    *out << slot.what;
+}
 
 class SavedGameDamage : public SavedGameTest, public ::testing::WithParamInterface<DamagedSlot> {};
 
