@@ -73,8 +73,8 @@ SavedLines damaged() {
 
 // The lines of `name` when it holds exactly `expected` of them as a save
 // writes them: each ended by a line feed (the carriage return before it is
-// dropped), no NUL byte anywhere. A file cut short mid-line has no final line
-// end and is refused.
+// dropped), no other carriage return and no NUL byte anywhere. A file cut
+// short mid-line has no final line end and is refused.
 SavedLines readSavedLines(const media::FileSystem& files, std::string_view name,
                           std::size_t expected) {
     if (files.type(name) != media::FileType::File) return missing();
@@ -91,6 +91,8 @@ SavedLines readSavedLines(const media::FileSystem& files, std::string_view name,
         if (saved.lines.size() == expected) return damaged();
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // The writer keeps carriage returns out of every field.
+        if (line.find('\r') != std::string::npos) return damaged();
         saved.lines.push_back(std::move(line));
         start = end + 1;
     }

@@ -342,6 +342,10 @@ const DamagedSlot damagedSlots[] = {
          rewrite(t, "Fortress.sav",
                  [](std::string s) { return replaceFirst(s, "T", std::string("\0", 1)); });
      }},
+    {"carriage return inside a name", LoadResult::Damaged,
+     [](auto& t) {
+         rewrite(t, "runeRing.sav", [](std::string s) { return replaceFirst(s, "T", "\rT"); });
+     }},
     {"field missing", LoadResult::Damaged,
      [](auto& t) {
          rewrite(t, "galanors.sav", [](std::string s) { return replaceFirst(s, ",", ""); });
