@@ -32,4 +32,5 @@ struct TFighting {
     // it was created with).
     static void destroy(GameState& game, int index);
     static void destroyAll(GameState& game);
+    friend bool operator==(const TFighting&, const TFighting&) = default;
 };

@@ -14,4 +14,5 @@ struct TFortress : TSLClass {
     int RiderReinforcements = 0;
 
     static TFortress& Create(GameState& game);
+    friend bool operator==(const TFortress&, const TFortress&) = default;
 };

@@ -14,4 +14,5 @@ struct TGalanor : TSLClass {
     std::optional<SoundCue> deathCue() const override { return SoundCue::GalanorDeath; }
 
     static TGalanor& Create(GameState& game);
+    friend bool operator==(const TGalanor&, const TGalanor&) = default;
 };

@@ -11,4 +11,5 @@ struct TRuneRing : TSLClass {
     std::string region;
 
     static TRuneRing& Create(GameState& game);
+    friend bool operator==(const TRuneRing&, const TRuneRing&) = default;
 };

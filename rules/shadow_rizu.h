@@ -25,4 +25,5 @@ struct TShadowRizu : TSLClass {
     std::optional<SoundCue> deathCue() const override { return SoundCue::ShadowRizuDeath; }
 
     static TShadowRizu& Create(GameState& game);
+    friend bool operator==(const TShadowRizu&, const TShadowRizu&) = default;
 };

@@ -12,6 +12,7 @@
 
 struct TSLClass {
     virtual ~TSLClass() = default;
+    friend bool operator==(const TSLClass&, const TSLClass&) = default;
 
     int index = 0; // place in the class-wide list
     std::string tribe;

@@ -10,6 +10,8 @@
 #include <string>
 
 struct TGameSetup {
+    friend bool operator==(const TGameSetup&, const TGameSetup&) = default;
+
     // Display and map geometry. The map values are constants of the game.
     int xRes = 800;
     int yRes = 600;

@@ -39,4 +39,7 @@ struct GameState {
     int currentFortress = -1;
     int currentRuneRing = -1;
     int currentBattle = -1;
+
+    // Field by field, every piece and tile included.
+    friend bool operator==(const GameState&, const GameState&) = default;
 };

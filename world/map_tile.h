@@ -48,6 +48,7 @@ struct TMap {
     int canBeSeen = 0; // the tile is in sight now
 
     static TMap Create() { return TMap{}; }
+    friend bool operator==(const TMap&, const TMap&) = default;
 };
 
 // A 30 x 29 grid of tiles indexed [column][row]. Anything that starts from a
@@ -69,6 +70,8 @@ class TileGrid {
 
     // Set once the map reader has given the tiles their places.
     bool placed = false;
+
+    friend bool operator==(const TileGrid&, const TileGrid&) = default;
 
   private:
     static int index(int column, int row) { return column * hexgrid::rows + row; }

@@ -14,8 +14,14 @@ constexpr std::array<std::string_view, 5> folders = {"media", "world", "rules", 
 
 // The media headers that draw, play or read devices are off limits to the
 // model; these are the ones it may use.
-constexpr std::array<std::string_view, 5> mediaServices = {
-    "media/random.h", "media/file_system.h", "media/stream.h", "media/text.h", "media/file_type.h"};
+constexpr std::array<std::string_view, 8> mediaServices = {"media/random.h",
+                                                           "media/file_system.h",
+                                                           "media/stream.h",
+                                                           "media/text.h",
+                                                           "media/file_type.h",
+                                                           "media/file_set.h",
+                                                           "media/file_set_manifest.h",
+                                                           "media/file_set_operations.h"};
 
 bool isModel(std::string_view folder) {
     return folder == "world" || folder == "rules";

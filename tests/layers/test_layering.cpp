@@ -20,6 +20,7 @@ TEST(Layering, EachLayerIncludesOnlyWhatLiesBelowIt) {
         {"rules", "media/random.h", true},
         {"world", "media/file_system.h", true},
         {"world", "media/text.h", true},
+        {"world", "media/file_set.h", true},
         {"world", "media/media.h", false},
         {"rules", "media/resources.h", false},
         {"rules", "ui/selector.h", false},
