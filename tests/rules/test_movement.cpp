@@ -63,10 +63,18 @@ TEST_F(MapTest, AStepCostsTheUnitAskedAboutWhicheverUnitIsCurrent) {
     // Forest to the right of (5, 4); each unit pays its own forest cost,
     // whatever the current-piece indices name.
     setTerrain(6, 4, 'w');
-    TGalanor& current = placeOn(galanorAt(0, 0), 5, 4);
-    TGalanor& other = placeOn(galanorAt(0, 0), 5, 4);
-    TShadowRizu& enemy = placeOn(shadowRizuAt(0, 0), 5, 4);
-    TShadowRizu& otherEnemy = placeOn(shadowRizuAt(0, 0), 5, 4);
+    // Every piece is created before any is held by reference: creating one
+    // may move the list.
+    const std::size_t firstUnit = game.galanors.size();
+    galanorAt(0, 0);
+    galanorAt(0, 0);
+    const std::size_t firstEnemy = game.shadowRizus.size();
+    shadowRizuAt(0, 0);
+    shadowRizuAt(0, 0);
+    TGalanor& current = placeOn(game.galanors[firstUnit], 5, 4);
+    TGalanor& other = placeOn(game.galanors[firstUnit + 1], 5, 4);
+    TShadowRizu& enemy = placeOn(game.shadowRizus[firstEnemy], 5, 4);
+    TShadowRizu& otherEnemy = placeOn(game.shadowRizus[firstEnemy + 1], 5, 4);
     current.forestMoves = 1;
     other.forestMoves = 2;
     enemy.forestMoves = 3;
