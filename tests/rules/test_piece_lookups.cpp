@@ -2,35 +2,7 @@
 #include "tests/support/recording_presentation.h"
 #include "tests/world/world_fixture.h"
 
-using world_testing::WorldTest;
-
-namespace {
-
-struct LookupTest : WorldTest {
-    TGalanor& galanor(int x, int y, int z, int visible = 1, int alive = 1, int active = 0) {
-        TGalanor& unit = TGalanor::Create(game);
-        unit.x = x;
-        unit.y = y;
-        unit.z = z;
-        unit.visible = visible;
-        unit.alive = alive;
-        unit.active = active;
-        unit.name = "Unit" + std::to_string(unit.index);
-        unit.tribe = "Imryth";
-        return unit;
-    }
-    TShadowRizu& enemy(int x, int y, int z, int visible = 1, int alive = 1) {
-        TShadowRizu& unit = TShadowRizu::Create(game);
-        unit.x = x;
-        unit.y = y;
-        unit.z = z;
-        unit.visible = visible;
-        unit.alive = alive;
-        return unit;
-    }
-};
-
-} // namespace
+using LookupTest = world_testing::PiecesTest;
 
 TEST_F(LookupTest, CountingUnitsOnAHex) {
     for (int i = 0; i < 5; ++i)

@@ -1,34 +1,7 @@
 #include "tests/world/world_fixture.h"
 #include "ui/piece_drawing.h"
 
-using world_testing::WorldTest;
-
-namespace {
-
-struct PieceDrawingTest : WorldTest {
-    TGalanor& galanor(int x, int y, int z, int visible = 1, int alive = 1, int active = 0) {
-        TGalanor& unit = TGalanor::Create(game);
-        unit.x = x;
-        unit.y = y;
-        unit.z = z;
-        unit.visible = visible;
-        unit.alive = alive;
-        unit.active = active;
-        unit.tribe = "Imryth";
-        return unit;
-    }
-    TShadowRizu& enemy(int x, int y, int z, int visible = 1, int alive = 1) {
-        TShadowRizu& unit = TShadowRizu::Create(game);
-        unit.x = x;
-        unit.y = y;
-        unit.z = z;
-        unit.visible = visible;
-        unit.alive = alive;
-        return unit;
-    }
-};
-
-} // namespace
+using PieceDrawingTest = world_testing::PiecesTest;
 
 TEST_F(PieceDrawingTest, DrawingDrawsOnlyTheTopOfEachStackAndTheSelectedUnitAgain) {
     const auto callsFor = [&](auto draw) {

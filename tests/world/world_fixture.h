@@ -26,6 +26,32 @@ struct WorldTest : ::testing::Test {
     }
 };
 
+// A world test that places pieces by hand: stacks of Galanor and ShadowRizu
+// units with chosen flags.
+struct PiecesTest : WorldTest {
+    TGalanor& galanor(int x, int y, int z, int visible = 1, int alive = 1, int active = 0) {
+        TGalanor& unit = TGalanor::Create(game);
+        unit.x = x;
+        unit.y = y;
+        unit.z = z;
+        unit.visible = visible;
+        unit.alive = alive;
+        unit.active = active;
+        unit.name = "Unit" + std::to_string(unit.index);
+        unit.tribe = "Imryth";
+        return unit;
+    }
+    TShadowRizu& enemy(int x, int y, int z, int visible = 1, int alive = 1) {
+        TShadowRizu& unit = TShadowRizu::Create(game);
+        unit.x = x;
+        unit.y = y;
+        unit.z = z;
+        unit.visible = visible;
+        unit.alive = alive;
+        return unit;
+    }
+};
+
 // Lines joined with CR LF, as the game writes them.
 inline std::string lines(const std::vector<std::string>& rows) {
     std::string text;
