@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
 #include "app/campaign_start.h"
+#include "app/closing_sequences.h"
 #include "app/game.h"
 #include "app/player_turn.h"
+#include "app/scenario_progression.h"
 #include "app/turn_sequence.h"
 #include "rules/battle_resolution.h"
 #include "rules/galanor_attack.h"
@@ -55,6 +57,8 @@ void startUp(Game& game) {
     game.turnRules.galanorAttack = [](Game& played, TPoint hex) {
         return galanorAttack(played, played.screen, hex.x, hex.y) == AttackResult::Engaged;
     };
+    game.turnRules.checkDefeat = checkDefeat;
+    game.turnRules.checkVictory = checkVictory;
 
     readGameInfo(game, "gameInfo.unit", 0);
     game.screenCentreX = setup.xRes / 2;
@@ -116,6 +120,7 @@ void runGameCycles(Game& game) {
         std::optional<GameExit> exit = openGame(game, choice);
         m.pauseChannel(game.musicChannels[1]);
         if (!exit) exit = playerTurn(game);
+        exit = finishGame(game, *exit);
         // Closing the window ends the program wherever the game stands.
         if (exit == GameExit::WindowClosed) break;
     }

@@ -171,6 +171,14 @@ std::optional<GameExit> openGame(Game& game, FrontEndChoice choice) {
     return runPhases(game, openingPlan);
 }
 
+std::optional<GameExit> openCampaignScenario(Game& game) {
+    const IntroductionSpots& spots = introductionSpots(game);
+    if (auto exit = showIntroductionAt(game, spots.glideToFirst, spots.first, "part1")) {
+        return exit;
+    }
+    return runPhases(game, openingPlan);
+}
+
 std::optional<GameExit> endOfTurn(Game& game) {
     game.gameSetup.nextUnitMarker = 0;
     return runPhases(game, playedTurnPlan);

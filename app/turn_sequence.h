@@ -25,6 +25,11 @@ void glideToMiddle(Game& game);
 // how the game was left, or nothing while it goes on.
 std::optional<GameExit> openGame(Game& game, FrontEndChoice choice);
 
+// The opening of the second scenario when a campaign moves on: the first
+// introduction page and the computer's opening phases, up to the player's
+// first movement phase, with no status screen and no check before them.
+std::optional<GameExit> openCampaignScenario(Game& game);
+
 // Phase 4 of one turn to phase 4 of the next: the player's combat, the
 // Options phase, the computer's movement and combat and the reinforcements.
 // Answers how the game was left, or nothing while it goes on.

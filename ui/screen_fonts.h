@@ -7,6 +7,7 @@ struct ScreenFonts {
     media::Font title;    // "sylfaen.ttf" at 14: the title lines, prompt buttons
     media::Font body;     // "sylfaen.ttf" at 16: HUD lines, messages, speeches
     media::Font headline; // "tWarden.ttf" at 64: the fading result word
+    media::Font score;    // "tWarden.ttf" at 32: the score screen
 
     static ScreenFonts Create(media::Media& media);
 };

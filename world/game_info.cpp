@@ -2,6 +2,7 @@
 
 #include "world/game_model.h"
 #include "world/record_text.h"
+#include "world/scenario_facts.h"
 
 namespace {
 
@@ -51,6 +52,21 @@ std::string settingsLine(const TGameSetup& s) {
     written.campaignMode = 1;
     written.scenario = 0;
     return formatRecord(written, layout::gameInfo);
+}
+
+std::string newBestSettingsLine(const TGameSetup& s) {
+    TGameSetup opening = s;
+    const NewGameCounts& counts = scoreScreenCounts;
+    opening.fortresses = counts.fortresses;
+    opening.citadels = counts.citadels;
+    opening.fortressesG = counts.fortressesG;
+    opening.fortressesSL = counts.fortressesSL;
+    opening.runeRings = counts.runeRings;
+    opening.runeRingsG = counts.runeRingsG;
+    opening.runeRingsSL = counts.runeRingsSL;
+    opening.gUnitsLeft = counts.gUnitsLeft;
+    opening.slUnitsLeft = counts.slUnitsLeft;
+    return settingsLine(opening);
 }
 
 int writeSettings(GameModel& game, std::string_view fileName) {

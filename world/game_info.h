@@ -21,6 +21,11 @@ void applyGameInfoLine(TGameSetup& gameSetup, std::string_view line, int skipSco
 // the current counts, display settings, side names and best scores.
 std::string settingsLine(const TGameSetup& gameSetup);
 
+// The settings line the score screen writes after a new best score: as
+// `settingsLine`, but with the first scenario's opening counts whatever game
+// was just played.
+std::string newBestSettingsLine(const TGameSetup& gameSetup);
+
 // Rewrites the settings file with `settingsLine`. A failed write leaves the old
 // file in place and is not reported. Returns 0.
 int writeSettings(GameModel& game, std::string_view fileName);

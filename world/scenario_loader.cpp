@@ -31,12 +31,18 @@ void carryArmyOver(GameModel& game) {
     setup.totalSLRiderLosses = 0;
     setup.winGame = 0;
     revealAllForBeginner(game);
+    // The army enters stacked on the entry hex in list order. The reserves
+    // never raised follow it there, still dormant, on top of the stack: left
+    // where they stood on the first map they could wake in water or in the
+    // enemy's heartland.
     int stackPlace = 0;
-    for (TGalanor& unit : game.galanors) {
-        if (unit.alive != 1 || unit.visible != 1) continue;
-        unit.x = secondScenarioEntry.x;
-        unit.y = secondScenarioEntry.y;
-        unit.z = stackPlace++;
+    for (bool mobilisedArmy : {true, false}) {
+        for (TGalanor& unit : game.galanors) {
+            if (unit.alive != 1 || (unit.visible == 1) != mobilisedArmy) continue;
+            unit.x = secondScenarioEntry.x;
+            unit.y = secondScenarioEntry.y;
+            unit.z = stackPlace++;
+        }
     }
 }
 
