@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -32,7 +31,12 @@ struct FileCloser {
 
 } // namespace
 
-FileSystem::FileSystem(fs::path root) : root_(std::move(root)) {}
+FileSystem::FileSystem(fs::path root)
+    : root_(std::move(root)), operations_(systemFileOperations()) {}
+
+void FileSystem::useOperations(std::shared_ptr<FileSetOperations> operations) {
+    operations_ = std::move(operations);
+}
 
 fs::path FileSystem::resolve(std::string_view name) const {
     const fs::path given(name);
@@ -98,24 +102,24 @@ bool FileSystem::writeAtomically(std::string_view name, const std::vector<std::s
     fs::path temporary = target;
     temporary += ".tmp";
 
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    FileSetOperations& io = *operations_;
     bool written = false;
-    if (std::FILE* file = std::fopen(temporary.c_str(), "wb")) {
-        written = true;
-        for (const std::string& line : lines) {
-            written = written && std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
-                      std::fputs("\r\n", file) >= 0;
-        }
+    if (std::unique_ptr<OutputFile> file = io.create(temporary)) {
         // The data must be on disk before the rename makes it the file.
-        written = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0 && written;
-        written = std::fclose(file) == 0 && written;
+        written = file->write(bytes) && file->sync();
+        written = file->close() && written;
     }
-    std::error_code error;
-    if (written) fs::rename(temporary, target, error);
-    if (!written || error) {
-        fs::remove(temporary, error);
-        return false;
+    if (written && io.rename(temporary, target)) {
+        io.syncFolder(target.parent_path());
+        return true;
     }
-    return true;
+    io.remove(temporary);
+    return false;
 }
 
 } // namespace media

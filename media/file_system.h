@@ -2,6 +2,7 @@
 // case, for reading and for writing alike.
 #pragma once
 
+#include "media/file_set_operations.h"
 #include "media/file_type.h"
 #include "media/stream.h"
 
@@ -23,6 +24,11 @@ class FileSystem {
     explicit FileSystem(std::filesystem::path root);
     const std::filesystem::path& root() const { return root_; }
 
+    // The steps a whole-file write is made of (the real file system unless
+    // replaced), shared by the copies of this object: a test puts in steps
+    // that fail where it wants.
+    void useOperations(std::shared_ptr<FileSetOperations> operations);
+
     // The path `name` stands for: each component of it (relative to the
     // root unless absolute) is the existing entry whose name matches ignoring
     // ASCII letter case, or the component as given when none matches.
@@ -42,6 +48,7 @@ class FileSystem {
 
   private:
     std::filesystem::path root_;
+    std::shared_ptr<FileSetOperations> operations_;
 };
 
 } // namespace media
