@@ -106,3 +106,15 @@ TEST_F(GameInfoTest, SettingsLineKeepsSettingsAndResetsNewGameFields) {
     readGameInfo(game, "gameInfo.unit", 0);
     EXPECT_EQ(settingsLine(game.gameSetup), settingsLine(before));
 }
+
+TEST_F(GameInfoTest, NewBestLineStartsTheFirstScenarioWhateverWasPlayed) {
+    // The end of a second-scenario game at Expert, counts and losses far from
+    // the opening ones.
+    dir.write("gameInfo.unit", fullLine);
+    readGameInfo(game, "gameInfo.unit", 0);
+    game.gameSetup.scenario = 1;
+    game.gameSetup.scenario2Score = 71;
+    EXPECT_EQ(newBestSettingsLine(game.gameSetup),
+              "0,23,20,2,50,1,1,30,5,22,8,8,8,0,22,19,0,0,0,0,1,1024,768,1,"
+              "Dark Host,Free Folk,1,0,55,71");
+}

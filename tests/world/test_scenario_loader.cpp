@@ -140,7 +140,7 @@ TEST_F(ScenarioTest, CampaignCarriesTheLivingArmyToTheEntryHex) {
     EXPECT_EQ(s.runeRingsSL, 5);
     EXPECT_EQ(s.slUnitsLeft, 19);
 
-    // The survivors stack on (168, 1596) in list order; others stay put.
+    // The survivors stack on (168, 1596) in list order; the dead stay put.
     const TGalanor& first = game.galanors[0];
     const TGalanor& second = game.galanors[3];
     EXPECT_EQ(first.x, 168);
@@ -152,7 +152,13 @@ TEST_F(ScenarioTest, CampaignCarriesTheLivingArmyToTheEntryHex) {
     EXPECT_EQ(first.warriors, 321); // the Galanor file is not read
     EXPECT_EQ(first.name, "Alive");
     EXPECT_EQ(game.galanors[1].x, 112);
-    EXPECT_EQ(game.galanors[2].x, 224);
+    // A reserve never raised follows the army, still dormant, on top of the
+    // stack: its old place may be water or enemy land on the new map.
+    const TGalanor& reserve = game.galanors[2];
+    EXPECT_EQ(reserve.x, 168);
+    EXPECT_EQ(reserve.y, 1596);
+    EXPECT_EQ(reserve.z, 2);
+    EXPECT_EQ(reserve.visible, 0);
 
     EXPECT_EQ(game.shadowRizus[0].name, "Second");
     EXPECT_EQ(game.fortresses[0].name, "Oberdon");
