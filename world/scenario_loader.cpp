@@ -76,7 +76,9 @@ int loadSecondScenario(GameModel& game, std::string_view galanorFile,
     }
 
     TGameSetup& setup = game.gameSetup;
-    const bool campaign = setup.currentTurn != 1;
+    // A campaign can be won in its very first turn: the army is carried over
+    // whenever there is no Galanor file to read, not only after turn 1.
+    const bool campaign = setup.currentTurn != 1 || galanorFile == galanorsCarriedOver;
     if (campaign) {
         carryArmyOver(game);
     } else {

@@ -18,8 +18,9 @@ int loadGameFiles(GameModel& game, std::string_view gameInfoFile, std::string_vi
                   std::string_view runeRingFile, int skipCreation);
 
 // Sets up the second scenario. Chosen directly (turn 1) it reads the Galanor
-// file; in a campaign the surviving army marches on, stacked on the entry
-// hex, and the ShadowRizu units and fortresses get the difficulty handicap.
+// file; in a campaign (a later turn, or `galanorsCarriedOver` for the file)
+// the surviving army marches on, stacked on the entry hex, and the ShadowRizu
+// units and fortresses get the difficulty handicap.
 // Changes nothing unless every file exists (the Galanor file may be
 // `galanorsCarriedOver`). Returns 0.
 int loadSecondScenario(GameModel& game, std::string_view galanorFile,

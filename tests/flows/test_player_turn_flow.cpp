@@ -377,10 +377,14 @@ TEST(TurnSequenceFlow, AWonGameIsLeftAfterTheOptionsPhase) {
     ShippedCampaign campaign(script);
     Game& game = campaign.game();
     int checks = 0;
+    TGameSetup atVictory;
     game.turnRules.checkVictory = [&](Game& g) -> std::optional<GameExit> {
         ++checks;
-        if (g.gameSetup.currentPhase == 6) return GameExit::Victory;
-        return std::nullopt;
+        if (g.gameSetup.currentPhase != 6) return std::nullopt;
+        atVictory = g.gameSetup;
+        // A single scenario: the won game goes back to the main menu.
+        g.gameSetup.campaignMode = 0;
+        return GameExit::Victory;
     };
     answerOpeningScreens(script);
     script.add("end phase",
@@ -394,8 +398,8 @@ TEST(TurnSequenceFlow, AWonGameIsLeftAfterTheOptionsPhase) {
     campaign.play();
 
     EXPECT_EQ(checks, 2); // the opening's and the Options phase's
-    EXPECT_EQ(game.gameSetup.currentTurn, 1);
-    EXPECT_EQ(game.gameSetup.currentPhase, 6);
+    EXPECT_EQ(atVictory.currentTurn, 1);
+    EXPECT_EQ(atVictory.currentPhase, 6);
 }
 
 // Olphid attacks a ShadowRizu army next to his citadel, Tiriel joins the

@@ -202,6 +202,19 @@ TEST_F(ScenarioTest, ChosenDirectlyItReadsTheSecondArmy) {
     EXPECT_EQ(handicaps, 0); // the game driver applies it after the chooser
 }
 
+TEST_F(ScenarioTest, CampaignWonInItsFirstTurnStillCarriesTheArmy) {
+    loadFirstScenario();
+    game.gameSetup.currentTurn = 1;
+    game.gameSetup.totalGWarriorLosses = 5;
+    loadSecond();
+    EXPECT_EQ(game.gameSetup.scenario, 1);
+    EXPECT_EQ(game.galanors[0].name, "Alive"); // no Galanor file read
+    EXPECT_EQ(game.galanors[0].x, 168);
+    EXPECT_EQ(game.galanors[0].y, 1596);
+    EXPECT_EQ(game.gameSetup.totalGWarriorLosses, 0);
+    EXPECT_EQ(handicaps, 1);
+}
+
 TEST_F(ScenarioTest, AnyMissingFileChangesNothing) {
     loadFirstScenario();
     game.gameSetup.currentTurn = 8;
