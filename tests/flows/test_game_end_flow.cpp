@@ -213,6 +213,9 @@ TEST(GameEndFlow, LostByTimeAfterTheComputersCombatOfTheTurnPastTheLimit) {
     EXPECT_EQ(ended.gameSetup.currentPhase, 2);
     EXPECT_EQ(ended.gameSetup.showSLVictory, 1);
     EXPECT_EQ(ended.gameSetup.showGLVictory, 0);
+    // No unit had been worked on: the defeat sequence has no death cry to
+    // play and must not look one up.
+    EXPECT_EQ(ended.currentUnit, -1);
     EXPECT_EQ(campaign.pageMessage(), std::make_pair(std::string("You are out of time!"),
                                                      std::string("The ShadowRizu is victorious!")));
     // Nothing could answer the page before it had faded in (0.02 a frame).
@@ -394,4 +397,22 @@ TEST(GameEndFlow, AFailedSettingsWriteKeepsTheOldFile) {
     EXPECT_EQ(campaign.dir().read("gameInfo.unit"), before);
     for (const auto& entry : std::filesystem::directory_iterator(campaign.dir().path()))
         EXPECT_NE(entry.path().extension(), ".tmp") << "left behind: " << entry.path();
+}
+
+// Without the second scenario's files the campaign ends with the first
+// scenario's victory, back at the main menu, as a single scenario would.
+TEST(GameEndFlow, CampaignWithoutTheSecondScenarioEndsAtTheMainMenu) {
+    EndsCampaign campaign(50, 0);
+    Game& game = campaign.game();
+    captureLeaderCitadelIn(game, 1);
+    std::filesystem::remove(campaign.dir().path() / "fortress2.unit");
+    campaign.stopInSecondScenario();
+    campaign.play();
+
+    ASSERT_TRUE(campaign.finished()) << "stuck at: " << campaign.script().stuckAt();
+    const TGameSetup& menu = campaign.atMenu().gameSetup;
+    EXPECT_EQ(menu.scenario, 0);
+    EXPECT_EQ(menu.currentTurn, 1);
+    EXPECT_EQ(fortressAt(game, firstScenarioFacts.leaderCitadel).galanorOwned, 0);
+    EXPECT_GT(menu.scenario1Score, 0);
 }
