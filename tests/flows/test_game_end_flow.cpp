@@ -43,14 +43,13 @@ std::string settingsWith(int level, int turns, int firstBest) {
 // memory as the score screen opens.
 enum class Moment { Playing, ResultPage, StatusScreen, ScoreScreen, MainMenu };
 
-// A campaign on the shipped data at Beginner with a short turn limit. The
-// front end starts one campaign, then notes how the game came back to it and
-// quits. The script plays every turn out: it ends each movement phase and
-// answers every other screen with Return (typed every frame, so that a page
-// which let a key through while fading in would close at once).
+// Campaigns on the shipped data at Beginner with a short turn limit. The
+// front end starts `games` campaigns one after the other, noting how each
+// came back to it, then quits. The script plays every turn out: it ends each
+// movement phase and answers every other screen with Return.
 class EndsCampaign {
   public:
-    EndsCampaign(int turns, int firstBest) : storedBest_(firstBest) {
+    EndsCampaign(int turns, int firstBest, int games = 1) : storedBest_(firstBest), games_(games) {
         dir_.copyShippedData();
         dir_.write("gameInfo.unit", settingsWith(1, turns, firstBest));
         media_ = headlessMedia(dir_.path(), {media::Raster::Discard, script_.inputScript()});
@@ -58,10 +57,12 @@ class EndsCampaign {
         game_ = std::make_unique<Game>(*media_);
         startUp(*game_);
         game_->turnRules.frontEnd = [this](Game& game) {
-            if (++menuVisits_ == 1) return startCampaignChoice(game);
-            note(Moment::MainMenu);
-            atMenu_ = game.state();
-            return FrontEndChoice::Quit;
+            if (menuVisits_++ > 0) {
+                note(Moment::MainMenu);
+                atMenu_ = game.state();
+                menuArrivals_.push_back(game.state());
+            }
+            return menuVisits_ > games_ ? FrontEndChoice::Quit : startCampaignChoice(game);
         };
         script_.add("play on", [this](Game& game, media::Media& m) {
             observe(game);
@@ -92,13 +93,14 @@ class EndsCampaign {
     TempDir& dir() { return dir_; }
     // Whether the game came back to the main menu, or the script reached its
     // end.
-    bool finished() const { return menuVisits_ > 1 || script_.finished(); }
+    bool finished() const { return menuVisits_ > games_ || script_.finished(); }
     const FlowScript& script() const { return script_; }
     // Each change of what the screen showed, in order.
     const std::vector<Moment>& moments() const { return moments_; }
     // The game on the first frame of the result page.
     const GameState& atResultPage() const { return atResultPage_; }
     const GameState& atMenu() const { return atMenu_; }
+    const std::vector<GameState>& menuArrivals() const { return menuArrivals_; }
     const GameState& inSecondScenario() const { return inSecond_; }
     // The information box's two lines under the result page.
     const std::pair<std::string, std::string>& pageMessage() const { return pageMessage_; }
@@ -130,6 +132,7 @@ class EndsCampaign {
     }
 
     const int storedBest_;
+    const int games_;
     TempDir dir_;
     FlowScript script_;
     std::unique_ptr<media::Media> media_;
@@ -140,6 +143,7 @@ class EndsCampaign {
     std::vector<Moment> moments_;
     GameState atResultPage_;
     GameState atMenu_;
+    std::vector<GameState> menuArrivals_;
     GameState inSecond_;
     int resultPageFrames_ = 0;
     std::uint64_t framesWhilePlaying_ = 0;
@@ -415,4 +419,32 @@ TEST(GameEndFlow, CampaignWithoutTheSecondScenarioEndsAtTheMainMenu) {
     EXPECT_EQ(menu.currentTurn, 1);
     EXPECT_EQ(fortressAt(game, firstScenarioFacts.leaderCitadel).galanorOwned, 0);
     EXPECT_GT(menu.scenario1Score, 0);
+}
+
+// Game after game lost by time (no new best, so the settings file keeps its
+// turn limit of 1) comes back to the main menu each time with the first
+// scenario whole again: the driver loops, it never nests a game in the last.
+TEST(GameEndFlow, ManyLostGamesInARowEachStartAfresh) {
+    constexpr int games = 6;
+    EndsCampaign campaign(1, 100, games);
+    Game& game = campaign.game();
+    PhaseLog log;
+    logPhases(game, log);
+    campaign.play();
+
+    ASSERT_TRUE(campaign.finished()) << "stuck at: " << campaign.script().stuckAt();
+    ASSERT_EQ(campaign.menuArrivals().size(), static_cast<std::size_t>(games));
+    for (const GameState& menu : campaign.menuArrivals()) {
+        EXPECT_EQ(menu.gameSetup.currentTurn, 1);
+        EXPECT_EQ(menu.gameSetup.currentPhase, 1);
+        EXPECT_EQ(menu.gameSetup.turns, 1);
+        EXPECT_EQ(menu.galanors.size(), 23u);
+        EXPECT_EQ(menu.galanors[0].x, 448);
+    }
+    // Each game: the opening's computer turn and reinforcements, then turn
+    // 2's computer turn, after whose combat the game is lost.
+    std::vector<int> eachGame;
+    for (int i = 0; i < games; ++i)
+        eachGame.insert(eachGame.end(), {11, 13, 21});
+    EXPECT_EQ(log.ran, eachGame);
 }
