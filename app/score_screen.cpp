@@ -1,6 +1,7 @@
 #include "app/score_screen.h"
 
 #include "app/game.h"
+#include "app/scoring.h"
 #include "ui/frame_renderer.h"
 #include "ui/screen_input.h"
 #include "world/game_info.h"
@@ -58,8 +59,7 @@ void drawScoreScreen(Game& game, const ScoreCard& card, const BestScore& best) {
     m.flip(-1);
 }
 
-} // namespace
-
+// The counters of the game state record the rating is made from.
 ScoreCounters scoreCounters(const TGameSetup& s) {
     return {s.winGame,
             s.currentTurn,
@@ -76,6 +76,8 @@ ScoreCounters scoreCounters(const TGameSetup& s) {
             s.totalSLWarriorLosses,
             s.totalSLRiderLosses};
 }
+
+} // namespace
 
 void showScoreScreen(Game& game) {
     media::Media& m = game.media;
