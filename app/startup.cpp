@@ -6,6 +6,8 @@
 #include "app/turn_sequence.h"
 #include "rules/battle_resolution.h"
 #include "rules/galanor_attack.h"
+#include "rules/shadow_rizu_turn.h"
+#include "rules/troop_odds.h"
 #include "ui/screen_input.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
@@ -54,6 +56,12 @@ void startUp(Game& game) {
     // the unit down.
     game.turnRules.galanorAttack = [](Game& played, TPoint hex) {
         return galanorAttack(played, played.screen, hex.x, hex.y) == AttackResult::Engaged;
+    };
+    // The ShadowLords march and attack, weighing the odds when the dice leave
+    // the choice open.
+    game.turnRules.shadowRizuTurn = [](Game& played) {
+        TroopOddsDecision decision;
+        shadowRizuTurn(played, played.screen, decision);
     };
 
     readGameInfo(game, "gameInfo.unit", 0);
