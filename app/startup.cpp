@@ -15,6 +15,8 @@
 #include "world/transitions.h"
 #include "world/visibility.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int splashMilliseconds = 4000;
@@ -49,7 +51,10 @@ void startUp(Game& game) {
     m.seedRnd(m.millisecs());
     // Each combat phase fights every open battle on the screen: only the side
     // that has just moved can have opened any.
-    game.turnRules.resolveBattles = [](Game& played, Side) {
+    // The ShadowLords' battles may be fast-forwarded like their march.
+    game.turnRules.resolveBattles = [](Game& played, Side side) {
+        std::optional<FastForwardAllowed> allowed;
+        if (side == Side::ShadowLords) allowed.emplace(played.screen);
         resolveBattles(played, played.screen);
     };
     // A step onto an enemy-held hex opens or joins a battle there, which puts
@@ -61,6 +66,7 @@ void startUp(Game& game) {
     // the choice open.
     game.turnRules.shadowRizuTurn = [](Game& played) {
         TroopOddsDecision decision;
+        FastForwardAllowed allowed(played.screen);
         shadowRizuTurn(played, played.screen, decision);
     };
 
