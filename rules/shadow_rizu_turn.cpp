@@ -45,8 +45,10 @@ UnitTurn endUnitTurn(GameState& game, TShadowRizu& unit) {
     return UnitTurn::Over;
 }
 
-// Objectives are completed in order, only by a step that ends on one without
-// a battle; reaching one ends the unit's march for the turn.
+// A step that ends on the objective the unit marches on without a battle
+// completes it and ends the unit's march for the turn. A unit still marching
+// on its first objective that ends a step on its third (its home) completes
+// that one instead and goes hunting.
 void completeObjective(TShadowRizu& unit, AttackResult attack) {
     if (attack != AttackResult::NoBattle) return;
     const TPoint first{unit.objective1X, unit.objective1Y};

@@ -173,4 +173,27 @@ TEST_F(TroopOdds, SupportComesNearestFirstAndStopsOnceStrongEnough) {
     EXPECT_EQ(far.fatigue, 0);
 }
 
+TEST_F(TroopOdds, OnlyLivingArmiesOnTheMapSupport) {
+    struct Case {
+        const char* what;
+        int alive;
+        int visible;
+        bool counted;
+    };
+    for (const Case& c : {Case{"living", 1, 1, true}, Case{"dead", 0, 1, false},
+                          Case{"not yet on the map", 1, 0, false}}) {
+        SCOPED_TRACE(c.what);
+        game.shadowRizus.clear();
+        game.galanors.clear();
+        marcher(hex(11, 10), 40, 0);
+        attacker(60, 0);
+        defender(90, 0);
+        TShadowRizu& supporter = game.shadowRizus[0];
+        supporter.alive = c.alive;
+        supporter.visible = c.visible;
+
+        EXPECT_EQ(decideAttack(game, noFortress), c.counted);
+    }
+}
+
 } // namespace
