@@ -8,7 +8,9 @@
 #include "tests/flows/flow_script.h"
 #include "tests/support/headless_game.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace flows {
 
@@ -17,16 +19,19 @@ namespace flows {
 // starts one campaign and quits once the script has left it.
 class ShippedCampaign {
   public:
-    explicit ShippedCampaign(FlowScript& script) {
+    // With `seed`, the dice are fixed before the scenario is read (which
+    // draws the ShadowRizu leaders).
+    explicit ShippedCampaign(FlowScript& script, std::optional<std::uint32_t> seed = {}) {
         dir_.copyShippedData();
         media_ = testing_support::headlessMedia(dir_.path(),
                                                 {media::Raster::Discard, script.inputScript()});
         static_cast<media::HeadlessAudio&>(media_->audio()).setMixing(false);
         game_ = std::make_unique<Game>(*media_);
         startUp(*game_);
-        game_->turnRules.frontEnd = [played = false](Game& game) mutable {
+        game_->turnRules.frontEnd = [played = false, seed](Game& game) mutable {
             if (played) return FrontEndChoice::Quit;
             played = true;
+            if (seed) game.random.seed(*seed);
             return startCampaignChoice(game);
         };
         script.attach(*game_);

@@ -10,21 +10,13 @@ using flows::ShippedCampaign;
 
 namespace {
 
-constexpr std::uint64_t fixedSeed = 2026;
+constexpr std::uint32_t fixedSeed = 2026;
 
 TEST(OpponentFlow, TheShadowLordsMarchAndAttackInTheirOwnPhases) {
     FlowScript script;
-    ShippedCampaign campaign(script);
+    ShippedCampaign campaign(script, fixedSeed);
     Game& game = campaign.game();
     TurnRules& rules = game.turnRules;
-    // The dice are fixed before the scenario is read, which draws the
-    // ShadowRizu leaders.
-    rules.frontEnd = [played = false](Game& g) mutable {
-        if (played) return FrontEndChoice::Quit;
-        played = true;
-        g.random.seed(fixedSeed);
-        return startCampaignChoice(g);
-    };
     std::vector<TPoint> before;
     int marchPhase = 0;
     int moved = 0;
