@@ -8,12 +8,16 @@
 #include "app/turn_sequence.h"
 #include "rules/battle_resolution.h"
 #include "rules/galanor_attack.h"
+#include "rules/shadow_rizu_turn.h"
+#include "rules/troop_odds.h"
 #include "ui/screen_input.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
 #include "world/piece_readers.h"
 #include "world/transitions.h"
 #include "world/visibility.h"
+
+#include <optional>
 
 namespace {
 
@@ -49,7 +53,10 @@ void startUp(Game& game) {
     m.seedRnd(m.millisecs());
     // Each combat phase fights every open battle on the screen: only the side
     // that has just moved can have opened any.
-    game.turnRules.resolveBattles = [](Game& played, Side) {
+    // The ShadowLords' battles may be fast-forwarded like their march.
+    game.turnRules.resolveBattles = [](Game& played, Side side) {
+        std::optional<FastForwardAllowed> allowed;
+        if (side == Side::ShadowLords) allowed.emplace(played.screen);
         resolveBattles(played, played.screen);
     };
     // A step onto an enemy-held hex opens or joins a battle there, which puts
@@ -59,6 +66,13 @@ void startUp(Game& game) {
     };
     game.turnRules.checkDefeat = checkDefeat;
     game.turnRules.checkVictory = checkVictory;
+    // The ShadowLords march and attack, weighing the odds when the dice leave
+    // the choice open.
+    game.turnRules.shadowRizuTurn = [](Game& played) {
+        TroopOddsDecision decision;
+        FastForwardAllowed allowed(played.screen);
+        shadowRizuTurn(played, played.screen, decision);
+    };
 
     readGameInfo(game, "gameInfo.unit", 0);
     game.screenCentreX = setup.xRes / 2;

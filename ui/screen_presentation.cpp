@@ -1,5 +1,6 @@
 #include "ui/screen_presentation.h"
 
+#include "ui/fast_forward.h"
 #include "ui/frame_renderer.h"
 #include "ui/game_screen.h"
 #include "ui/glide.h"
@@ -7,6 +8,7 @@
 namespace {
 
 constexpr int mobilisationNoticeMs = 2500;
+constexpr int leftButton = 1;
 // The opacity of an arrow the picked-up unit can follow.
 constexpr float arrowShown = 0.3f;
 
@@ -19,7 +21,28 @@ float arrowOpacity(bool shown) {
 ScreenPresentation::ScreenPresentation(GameScreen& game)
     : game_(game), sounds_(SoundBank::Load(game.media)) {}
 
+void ScreenPresentation::allowFastForward(bool allowed) {
+    if (!allowed && fastForwardUsed_) {
+        // Reading the clicks uses them up; a button still held stays down.
+        game_.media.flushKeys();
+        game_.media.mouseHit(leftButton);
+    }
+    fastForwardAllowed_ = allowed;
+    fastForwardUsed_ = false;
+}
+
+bool ScreenPresentation::skipping() {
+    const bool skip = fastForwardAllowed_ && fastForwardHeld(game_.media);
+    fastForwardUsed_ = fastForwardUsed_ || skip;
+    return skip;
+}
+
 void ScreenPresentation::glideCursorTo(TPoint target, const GlideOptions& options) {
+    if (skipping()) {
+        // The cursor still walks the same way to the same hex, unseen.
+        ::glideCursorTo(game_, target, {.frames = GlideFrames::None, .panel = options.panel});
+        return;
+    }
     ::glideCursorTo(game_, target, options);
 }
 
@@ -28,11 +51,11 @@ void ScreenPresentation::drawFrame(const FrameOptions& options) {
 }
 
 void ScreenPresentation::showMessage(const InfoMessage& message, int ms) {
-    ::showMessage(game_, message, ms, {});
+    ::showMessage(game_, message, skipping() ? 0 : ms, {});
 }
 
 void ScreenPresentation::wait(int ms) {
-    game_.media.delay(ms);
+    if (!skipping()) game_.media.delay(ms);
 }
 
 void ScreenPresentation::playSound(SoundCue cue) {

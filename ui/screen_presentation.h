@@ -20,7 +20,34 @@ class ScreenPresentation final : public Presentation {
     void showMobilisation(const MobilisationNotice& notice) override;
     void showTerrainDescription(const TerrainDescription& description) override;
 
+    // While the computer's turn may be fast-forwarded, holding Space or the
+    // left mouse button skips the glides' frames and every wait, so the
+    // player sees the outcome at once. Only the showing changes: the rules
+    // run exactly as they would, dice included.
+    // The key press or click that held it down is not taken as a command
+    // once the turn is over.
+    void allowFastForward(bool allowed);
+
   private:
+    // Whether this display step is being skipped over.
+    bool skipping();
+
     GameScreen& game_;
     SoundBank sounds_;
+    bool fastForwardAllowed_ = false;
+    bool fastForwardUsed_ = false;
+};
+
+// Allows fast-forward for as long as it lives.
+class FastForwardAllowed {
+  public:
+    explicit FastForwardAllowed(ScreenPresentation& screen) : screen_(screen) {
+        screen_.allowFastForward(true);
+    }
+    ~FastForwardAllowed() { screen_.allowFastForward(false); }
+    FastForwardAllowed(const FastForwardAllowed&) = delete;
+    FastForwardAllowed& operator=(const FastForwardAllowed&) = delete;
+
+  private:
+    ScreenPresentation& screen_;
 };

@@ -6,6 +6,7 @@
 #include "world/record_fields.h"
 #include "world/record_layouts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -25,9 +26,10 @@ void readRecord(Record& record, const std::array<RecordField<Record>, N>& table,
         if (field.text) {
             record.*field.text = fields.text(number);
         } else {
-            record.*field.number = range == IntegerRange::WithinLimit
-                                       ? fields.integer(number)
-                                       : fields.unlimitedInteger(number);
+            const int value = range == IntegerRange::WithinLimit ? fields.integer(number)
+                                                                 : fields.unlimitedInteger(number);
+            // A step that costs nothing would let a unit walk for ever.
+            record.*field.number = field.kind == FieldKind::Cost ? std::max(value, 1) : value;
         }
     }
 }

@@ -40,11 +40,14 @@ sleep 1
 shot splash
 # Return ends the splash, the status screen and each introduction page;
 # once the player's turn runs it only cycles the (single) stack under the
-# cursor.
+# cursor. Space is held meanwhile, so the ShadowLords' opening moves and
+# battles are fast-forwarded.
+xdotool keydown space
 for _ in $(seq 12); do
   xdotool key Return
   sleep 0.8
 done
+xdotool keyup space
 sleep 2
 shot map
 changed splash map 800x70+0+0 || fail "the top bar did not change from the splash"
@@ -56,13 +59,21 @@ same map map_again 300x70+0+0 || fail "the HUD text is not steady"
 same map map_again 200x150+0+80 || fail "the map is not steady"
 
 # The keyboard: F (the default right key) moves the cursor one hex right.
+# Where the view stands depends on where the ShadowLords' turn left the
+# cursor, so it steps right until it reaches the right edge of the screen,
+# where the view scrolls one hex with it.
 cursor_region=240x160+560+400
-tap f
-sleep 0.7
-shot key_right
-changed map key_right "$cursor_region" || fail "the right key did not move the cursor"
-# Near the right edge of the screen the view scrolls one hex with it.
-same map key_right 200x150+56+80 200x150+0+80 || fail "the view did not scroll one hex"
+cp "$work/map.png" "$work/key_right.png"
+scrolled=
+for _ in $(seq 6); do
+  cp "$work/key_right.png" "$work/before_right.png"
+  tap f
+  sleep 0.7
+  shot key_right
+  changed before_right key_right "$cursor_region" || fail "the right key did not move the cursor"
+  if same before_right key_right 200x150+56+80 200x150+0+80; then scrolled=1; break; fi
+done
+[ -n "$scrolled" ] || fail "the view did not scroll one hex"
 
 # The pad: the right arrow (xRes - 30 .. xRes - 2, y 23 .. 43) moves it again.
 xdotool mousemove --window "$window" 785 33 click 1

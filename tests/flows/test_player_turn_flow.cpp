@@ -3,18 +3,17 @@
 #include "app/game.h"
 #include "app/startup.h"
 #include "app/turn_sequence.h"
-#include "media/audio_mixer.h"
 #include "tests/flows/flow_script.h"
-#include "tests/support/headless_game.h"
+#include "tests/flows/shipped_campaign.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
+using flows::answerOpeningScreens;
 using flows::clickAt;
 using flows::FlowScript;
-using testing_support::headlessMedia;
-using testing_support::TempDir;
+using flows::ShippedCampaign;
 
 namespace {
 
@@ -23,45 +22,6 @@ constexpr int olphid = 0; // in the citadel at (448, 684)
 constexpr int tiriel = 3; // in the fortress at (252, 741)
 constexpr int halvar = 2; // in the fortress at (1148, 513)
 constexpr int halvarsFortress = 10;
-
-// A campaign on the shipped data at its settings (800 x 600, Advanced),
-// played with `script` through the program's own game cycles: the front end
-// starts one campaign and quits once the script has left it.
-class ShippedCampaign {
-  public:
-    explicit ShippedCampaign(FlowScript& script) {
-        dir_.copyShippedData();
-        media_ = headlessMedia(dir_.path(), {media::Raster::Discard, script.inputScript()});
-        static_cast<media::HeadlessAudio&>(media_->audio()).setMixing(false);
-        game_ = std::make_unique<Game>(*media_);
-        startUp(*game_);
-        game_->turnRules.frontEnd = [played = false](Game& game) mutable {
-            if (played) return FrontEndChoice::Quit;
-            played = true;
-            return startCampaignChoice(game);
-        };
-        script.attach(*game_);
-    }
-
-    void play() { runGameCycles(*game_); }
-
-    Game& game() { return *game_; }
-
-  private:
-    TempDir dir_;
-    std::unique_ptr<media::Media> media_;
-    std::unique_ptr<Game> game_;
-};
-
-// Answers the status screen and the introduction pages with Return until the
-// command loop has started the turn's music.
-void answerOpeningScreens(FlowScript& script) {
-    script.add("opening screens", [](Game& game, media::Media& m) {
-        if (game.music.musicChoice == 0) return true;
-        m.scriptType(media::key::enter);
-        return false;
-    });
-}
 
 using Condition = std::function<bool(const Game&)>;
 
@@ -165,6 +125,9 @@ TEST(PlayerTurnFlow, KeyboardMouseOverviewAndNumberPad) {
     FlowScript script;
     ShippedCampaign campaign(script);
     Game& game = campaign.game();
+    // The ShadowLords stay where the scenario puts them, so the places the
+    // player works with are as shipped.
+    game.turnRules.shadowRizuTurn = {};
     TGalanor& first = game.galanors[olphid];
     TGalanor& second = game.galanors[tiriel];
     int forcedMoves = 0;
@@ -408,6 +371,9 @@ TEST(PlayerTurnFlow, AnAttackIsOpenedJoinedAndFoughtInTheCombatPhase) {
     FlowScript script;
     ShippedCampaign campaign(script);
     Game& game = campaign.game();
+    // The ShadowLords stay where the scenario puts them, so the places the
+    // player works with are as shipped.
+    game.turnRules.shadowRizuTurn = {};
     const TPoint citadel{448, 684};
     constexpr int enemy = 0;
     AffordableStep step;

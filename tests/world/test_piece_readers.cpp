@@ -233,7 +233,7 @@ TEST_F(PieceReaderTest, LineShapesTheFormatAllows) {
     EXPECT_EQ(game.galanors[0].leadership, RecordFields::limit);
     EXPECT_EQ(game.galanors[0].sorcery, 0);
     EXPECT_EQ(game.galanors[1].x, 56);
-    EXPECT_EQ(game.galanors[1].grassMoves, 0);
+    EXPECT_EQ(game.galanors[1].grassMoves, 1); // empty, and no step is free
     EXPECT_EQ(game.galanors[2].leadership, 5);
     EXPECT_EQ(game.galanors[2].sorcery, 0);
     const TGalanor& spaced = game.galanors[3];
@@ -301,4 +301,30 @@ TEST_F(PieceReaderTest, DamagedFilesGiveRecordsTheGameCanUse) {
     EXPECT_EQ(game.galanors[1].name, "After");
     EXPECT_EQ(game.galanors[1].x, 5);
     EXPECT_EQ(game.runeRings[1].x, 1);
+}
+
+TEST_F(PieceReaderTest, EveryMovementCostReadIsAtLeastOne) {
+    const std::vector<int TSLClass::*> costs = {
+        &TSLClass::grassMoves,    &TSLClass::forestMoves,   &TSLClass::desertMoves,
+        &TSLClass::hillMoves,     &TSLClass::waterMoves,    &TSLClass::forestHillMoves,
+        &TSLClass::mountainMoves, &TSLClass::snowHillMoves, &TSLClass::snowMoves,
+        &TSLClass::snowMtnMoves};
+    struct Case {
+        std::string field;
+        int cost;
+    };
+    for (const Case& c :
+         {Case{"-7", 1}, Case{"0", 1}, Case{"", 1}, Case{"1", 1}, Case{"3", 3}, Case{"99", 99}}) {
+        SCOPED_TRACE("field \"" + c.field + "\"");
+        std::string line = "Tribe,Name";
+        for (int k = 3; k <= 60; ++k)
+            line += "," + c.field;
+        for (const char* name : {"galanor.unit", "TWarden.unit"})
+            dir.write(name, lines({line}));
+        readAll(0);
+        for (int TSLClass::*cost : costs) {
+            EXPECT_EQ(game.galanors[0].*cost, c.cost);
+            EXPECT_EQ(game.shadowRizus[0].*cost, c.cost);
+        }
+    }
 }

@@ -31,7 +31,9 @@ void fillFields(Record& record, const std::array<RecordField<Record>, N>& table,
             text = std::to_string(seed);
             text.insert(0, 1, 'T').append(1, '_').append(std::to_string(k));
         } else {
-            record.*field.number = (seed * 131 + static_cast<int>(k) * 17) % 2000 - 300;
+            const int value = (seed * 131 + static_cast<int>(k) * 17) % 2000 - 300;
+            // A movement cost is at least 1 in any game the readers give.
+            record.*field.number = field.kind == FieldKind::Cost ? std::abs(value) + 1 : value;
         }
     }
 }
