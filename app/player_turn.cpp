@@ -48,3 +48,8 @@ GameExit playerTurn(Game& game) {
         if (const std::optional<GameExit> exit = playFrame(game, lastBlink)) return *exit;
     }
 }
+
+GameExit playGalanorTurns(Game& game) {
+    const TurnRules& rules = game.turnRules;
+    return rules.galanorPlayer ? rules.galanorPlayer(game) : playerTurn(game);
+}

@@ -11,3 +11,7 @@ struct Game;
 
 // Runs until the game is left; answers how.
 GameExit playerTurn(Game& game);
+
+// Galanor's movement phases by whoever plays them (`turnRules.galanorPlayer`,
+// else the command loop); answers how the game was left.
+GameExit playGalanorTurns(Game& game);

@@ -44,7 +44,7 @@ GameExit finishGame(Game& game, GameExit exit) {
         if (exit == GameExit::Victory && campaignGoesOn(game.gameSetup) &&
             enterSecondScenario(game)) {
             const std::optional<GameExit> opening = openCampaignScenario(game);
-            exit = opening ? *opening : playerTurn(game);
+            exit = opening ? *opening : playGalanorTurns(game);
             continue;
         }
         reloadFirstScenario(game);

@@ -59,7 +59,8 @@ void drawScoreScreen(Game& game, const ScoreCard& card, const BestScore& best) {
     m.flip(-1);
 }
 
-// The counters of the game state record the rating is made from.
+} // namespace
+
 ScoreCounters scoreCounters(const TGameSetup& s) {
     return {s.winGame,
             s.currentTurn,
@@ -76,8 +77,6 @@ ScoreCounters scoreCounters(const TGameSetup& s) {
             s.totalSLWarriorLosses,
             s.totalSLRiderLosses};
 }
-
-} // namespace
 
 void showScoreScreen(Game& game) {
     media::Media& m = game.media;

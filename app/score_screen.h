@@ -3,7 +3,13 @@
 // replaces in memory and in the settings file.
 #pragma once
 
+#include "app/scoring.h"
+
 struct Game;
+struct TGameSetup;
+
+// The counters of the game state record the rating is made from.
+ScoreCounters scoreCounters(const TGameSetup& setup);
 
 // Shows the rating of the game as it ended (`winGame` set by the caller)
 // until a character of code 9 or more is typed, the left button is clicked or

@@ -133,7 +133,7 @@ void runGameCycles(Game& game) {
 
         std::optional<GameExit> exit = openGame(game, choice);
         m.pauseChannel(game.musicChannels[1]);
-        if (!exit) exit = playerTurn(game);
+        if (!exit) exit = playGalanorTurns(game);
         exit = finishGame(game, *exit);
         // Closing the window ends the program wherever the game stands.
         if (exit == GameExit::WindowClosed) break;

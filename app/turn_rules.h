@@ -35,4 +35,7 @@ struct TurnRules {
     // The in-game options menu of the Options phase (save, load, quit,
     // continue); `pointerOnMenu` when the turn was ended with the O button.
     std::function<std::optional<GameExit>(Game&, bool pointerOnMenu)> optionsMenu;
+    // Who plays Galanor's movement phases until the game is left: the
+    // player's command loop when empty, else a bot.
+    std::function<GameExit(Game&)> galanorPlayer;
 };

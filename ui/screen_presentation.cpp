@@ -32,6 +32,7 @@ void ScreenPresentation::allowFastForward(bool allowed) {
 }
 
 bool ScreenPresentation::skipping() {
+    if (quiet_) return true;
     const bool skip = fastForwardAllowed_ && fastForwardHeld(game_.media);
     fastForwardUsed_ = fastForwardUsed_ || skip;
     return skip;

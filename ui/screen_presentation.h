@@ -28,6 +28,11 @@ class ScreenPresentation final : public Presentation {
     // once the turn is over.
     void allowFastForward(bool allowed);
 
+    // Quiet: every glide walks unseen and no message or pause waits, as if
+    // fast-forward were held all game long. For bots and tools that play
+    // whole games headless; the rules and their dice are unchanged.
+    void setQuiet(bool quiet) { quiet_ = quiet; }
+
   private:
     // Whether this display step is being skipped over.
     bool skipping();
@@ -36,6 +41,7 @@ class ScreenPresentation final : public Presentation {
     SoundBank sounds_;
     bool fastForwardAllowed_ = false;
     bool fastForwardUsed_ = false;
+    bool quiet_ = false;
 };
 
 // Allows fast-forward for as long as it lives.

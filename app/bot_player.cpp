@@ -1,0 +1,321 @@
+#include "app/bot_player.h"
+
+#include "app/bot_walks.h"
+#include "app/game.h"
+#include "app/player_commands.h"
+#include "app/turn_sequence.h"
+#include "rules/movement.h"
+#include "rules/ring_distance.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A target is attacked only by armies that outnumber its defenders this much.
+constexpr int attackOddsPercent = 150;
+// When enemies come this close to the prince's citadel, the nearest armies
+// march back to it.
+constexpr int threatRings = 3;
+constexpr int citadelDefenders = 2;
+// A sleeping army is worth a walk of up to this many turns.
+constexpr int wakeTurns = 3;
+constexpr int maxCursorSteps = 120;
+constexpr std::string_view prince = "Yarthros";
+
+int strength(const TSLClass& piece) {
+    return piece.warriors + piece.riders;
+}
+
+bool standsOn(const TSLClass& piece, TPoint hex) {
+    return piece.x == hex.x && piece.y == hex.y;
+}
+
+// Everything that fights for the ShadowLords on `hex`.
+int defenceOf(const GameState& game, TPoint hex) {
+    int total = 0;
+    for (const TShadowRizu& unit : game.shadowRizus) {
+        if (unit.alive == 1 && unit.visible == 1 && standsOn(unit, hex)) total += strength(unit);
+    }
+    for (const TFortress& fortress : game.fortresses) {
+        if (fortress.galanorOwned == 0 && standsOn(fortress, hex)) total += strength(fortress);
+    }
+    return total;
+}
+
+// An army that can still march this turn, with what a normal march gives it.
+struct Army {
+    int index;
+    int moves;
+    int strength;
+    WalkMap walks;
+    bool busy = false;
+
+    bool reaches(TPoint hex) const { return walks.costTo(hex) <= moves; }
+};
+
+struct Order {
+    int unit;
+    TPoint target;
+    // Steps onto the target when the enemy holds it; otherwise stops short.
+    bool attack;
+};
+
+std::vector<Army> freeArmies(const Game& game) {
+    std::vector<Army> armies;
+    for (const TGalanor& unit : game.galanors) {
+        if (unit.alive != 1 || unit.visible != 1 || unit.fighting != 0 ||
+            unit.activeThisTurn != 0 || unit.name == prince) {
+            continue;
+        }
+        TGalanor probe = unit;
+        probe.march();
+        if (probe.moves > 0)
+            armies.push_back({unit.index, probe.moves, strength(unit), {game, unit}});
+    }
+    return armies;
+}
+
+// The armies nearest `hex` first.
+std::vector<Army*> nearestFirst(std::vector<Army>& armies, TPoint hex) {
+    std::vector<Army*> idle;
+    for (Army& army : armies) {
+        if (!army.busy && army.walks.costTo(hex) < WalkMap::unreachable) idle.push_back(&army);
+    }
+    std::stable_sort(idle.begin(), idle.end(), [hex](const Army* a, const Army* b) {
+        return a->walks.costTo(hex) < b->walks.costTo(hex);
+    });
+    return idle;
+}
+
+const TFortress* princesCitadel(const Game& game) {
+    for (const TFortress& fortress : game.fortresses) {
+        if (fortress.name == prince && fortress.galanorOwned == 1) return &fortress;
+    }
+    return nullptr;
+}
+
+void defendCitadel(const Game& game, std::vector<Army>& armies, std::vector<Order>& orders) {
+    const TFortress* citadel = princesCitadel(game);
+    if (citadel == nullptr) return;
+    const TPoint home{citadel->x, citadel->y};
+    const bool threatened = std::any_of(
+        game.shadowRizus.begin(), game.shadowRizus.end(), [home](const TShadowRizu& unit) {
+            return unit.alive == 1 && unit.visible == 1 &&
+                   ringDistance({unit.x, unit.y}, home) <= threatRings;
+        });
+    if (!threatened) return;
+    int sent = 0;
+    for (Army* army : nearestFirst(armies, home)) {
+        if (sent == citadelDefenders) break;
+        army->busy = true;
+        orders.push_back({army->index, home, false});
+        ++sent;
+    }
+}
+
+struct Target {
+    TPoint hex;
+    int defence;
+    bool fortress;
+};
+
+// Enemy fortresses first, the weakest first, then the enemy armies.
+std::vector<Target> enemyTargets(const Game& game) {
+    std::vector<Target> targets;
+    const auto listed = [&targets](TPoint hex) {
+        return std::any_of(targets.begin(), targets.end(), [hex](const Target& target) {
+            return target.hex.x == hex.x && target.hex.y == hex.y;
+        });
+    };
+    for (const TFortress& fortress : game.fortresses) {
+        const TPoint hex{fortress.x, fortress.y};
+        if (fortress.galanorOwned == 0 && !listed(hex)) {
+            targets.push_back({hex, defenceOf(game, hex), true});
+        }
+    }
+    for (const TShadowRizu& unit : game.shadowRizus) {
+        const TPoint hex{unit.x, unit.y};
+        if (unit.alive == 1 && unit.visible == 1 && !listed(hex)) {
+            targets.push_back({hex, defenceOf(game, hex), false});
+        }
+    }
+    std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+        if (a.fortress != b.fortress) return a.fortress;
+        return a.defence < b.defence;
+    });
+    return targets;
+}
+
+void attackWhereOddsAreGood(const Game& game, std::vector<Army>& armies,
+                            std::vector<Order>& orders) {
+    for (const Target& target : enemyTargets(game)) {
+        std::vector<Army*> party;
+        int total = 0;
+        for (Army* army : nearestFirst(armies, target.hex)) {
+            if (!army->reaches(target.hex)) break;
+            party.push_back(army);
+            total += army->strength;
+            if (total * 100 >= target.defence * attackOddsPercent) break;
+        }
+        if (total == 0 || total * 100 < target.defence * attackOddsPercent) continue;
+        for (Army* army : party) {
+            army->busy = true;
+            orders.push_back({army->index, target.hex, true});
+        }
+    }
+}
+
+void wakeSleepers(const Game& game, std::vector<Army>& armies, std::vector<Order>& orders) {
+    for (const TGalanor& sleeper : game.galanors) {
+        if (sleeper.alive != 1 || sleeper.visible != 0 ||
+            !hexgrid::onMapPosition(sleeper.x, sleeper.y)) {
+            continue;
+        }
+        const TPoint hex{sleeper.x, sleeper.y};
+        const std::vector<Army*> idle = nearestFirst(armies, hex);
+        if (idle.empty() || idle.front()->walks.costTo(hex) > wakeTurns * idle.front()->moves) {
+            continue;
+        }
+        idle.front()->busy = true;
+        orders.push_back({idle.front()->index, hex, false});
+    }
+}
+
+// The rest march on the enemy fortress nearest each and wait beside it for
+// the others.
+void marchOn(const Game& game, std::vector<Army>& armies, std::vector<Order>& orders) {
+    for (Army& army : armies) {
+        if (army.busy) continue;
+        const TFortress* nearest = nullptr;
+        for (const TFortress& fortress : game.fortresses) {
+            if (fortress.galanorOwned != 0) continue;
+            if (nearest == nullptr || army.walks.costTo({fortress.x, fortress.y}) <
+                                          army.walks.costTo({nearest->x, nearest->y})) {
+                nearest = &fortress;
+            }
+        }
+        if (nearest == nullptr) continue;
+        army.busy = true;
+        orders.push_back({army.index, {nearest->x, nearest->y}, false});
+    }
+}
+
+std::vector<Order> planTurn(const Game& game) {
+    std::vector<Army> armies = freeArmies(game);
+    std::vector<Order> orders;
+    defendCitadel(game, armies, orders);
+    attackWhereOddsAreGood(game, armies, orders);
+    wakeSleepers(game, armies, orders);
+    marchOn(game, armies, orders);
+    return orders;
+}
+
+Command moveCommand(Direction direction) {
+    switch (direction) {
+    case Direction::Left:
+        return Command::MoveLeft;
+    case Direction::Right:
+        return Command::MoveRight;
+    case Direction::UpLeft:
+        return Command::MoveUpLeft;
+    case Direction::UpRight:
+        return Command::MoveUpRight;
+    case Direction::DownLeft:
+        return Command::MoveDownLeft;
+    case Direction::DownRight:
+        return Command::MoveDownRight;
+    case Direction::None:
+        break;
+    }
+    return Command::None;
+}
+
+bool cursorOn(const Game& game, TPoint hex) {
+    return game.selector.x == hex.x && game.selector.y == hex.y;
+}
+
+// Steps the cursor across the map with the direction commands.
+bool moveCursorTo(Game& game, TPoint hex) {
+    const TSelector& cursor = game.selector;
+    for (int step = 0; step < maxCursorSteps && !cursorOn(game, hex); ++step) {
+        const Direction direction = stepDirection(cursor.x, cursor.y, hex.x, hex.y);
+        const TPoint before{cursor.x, cursor.y};
+        runCommand(game, moveCommand(direction));
+        if (cursorOn(game, before)) runCommand(game, moveCommand(pairedDirection(direction)));
+        if (cursorOn(game, before)) return false;
+    }
+    return cursorOn(game, hex);
+}
+
+int topOfStack(const Game& game, TPoint hex) {
+    for (const TGalanor& unit : game.galanors) {
+        if (unit.alive == 1 && unit.visible == 1 && unit.z == 0 && standsOn(unit, hex)) {
+            return unit.index;
+        }
+    }
+    return -1;
+}
+
+// Cycles the stack under the cursor until `unit` is on top.
+bool bringToTop(Game& game, const TGalanor& unit) {
+    const TPoint hex{unit.x, unit.y};
+    for (std::size_t turn = 0; turn <= game.galanors.size(); ++turn) {
+        if (topOfStack(game, hex) == unit.index) return true;
+        runCommand(game, Command::CycleStack);
+    }
+    return false;
+}
+
+void carryOut(Game& game, const Order& order) {
+    TGalanor& unit = game.galanors[static_cast<std::size_t>(order.unit)];
+    if (unit.alive != 1 || unit.visible != 1 || unit.fighting != 0 || unit.activeThisTurn != 0) {
+        return;
+    }
+    if (!moveCursorTo(game, {unit.x, unit.y}) || !bringToTop(game, unit)) return;
+    runCommand(game, Command::Select);
+    if (game.selector.unitSelected != 1 || game.currentUnit != unit.index) return;
+
+    std::vector<Direction> steps = WalkMap(game, unit).stepsTo(order.target);
+    if (!order.attack && !steps.empty() && enemyHolds(game, order.target)) steps.pop_back();
+    for (const Direction direction : steps) {
+        if (game.selector.unitSelected != 1 || stepCost(game, unit, direction) > unit.moves) break;
+        const TPoint before{unit.x, unit.y};
+        runCommand(game, moveCommand(direction));
+        if (standsOn(unit, before)) break;
+    }
+    if (game.selector.unitSelected == 1) {
+        endAttackSelection(game, game.selector.x, game.selector.y, unit.index);
+    }
+}
+
+} // namespace
+
+GameExit playBotTurns(Game& game, int quitAfterTurn) {
+    TGameSetup& setup = game.gameSetup;
+    setup.currentPhase = static_cast<int>(Phase::PlayerMovement);
+    for (;;) {
+        if (quitAfterTurn > 0 && setup.currentTurn > quitAfterTurn) setup.quit = 1;
+        if (const std::optional<GameExit> exit = exitRequested(game)) return *exit;
+        for (const Order& order : planTurn(game))
+            carryOut(game, order);
+        if (const std::optional<GameExit> exit = runCommand(game, Command::EndPhase)) return *exit;
+    }
+}
+
+void ScreenAnswerer::operator()(media::Media& media) {
+    if (game_ == nullptr || media.framesPresented() == lastFrame_) return;
+    lastFrame_ = media.framesPresented();
+    switch (game_->promptButtons) {
+    case PromptButtons::march:
+        media.scriptType('1');
+        break;
+    case PromptButtons::garrison:
+        media.scriptType(media::key::escape);
+        break;
+    case PromptButtons::none:
+        media.scriptType(media::key::enter);
+        break;
+    }
+}
