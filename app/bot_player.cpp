@@ -8,13 +8,16 @@
 #include "rules/ring_distance.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// A target is attacked only by armies that outnumber its defenders this much.
-constexpr int attackOddsPercent = 150;
+// A target is attacked only by armies that outnumber its defenders this much:
+// walls count for a great deal.
+constexpr int fieldOddsPercent = 130;
+constexpr int fortressOddsPercent = 250;
 // When enemies come this close to the prince's citadel, the nearest armies
 // march back to it.
 constexpr int threatRings = 3;
@@ -42,6 +45,13 @@ int defenceOf(const GameState& game, TPoint hex) {
         if (fortress.galanorOwned == 0 && standsOn(fortress, hex)) total += strength(fortress);
     }
     return total;
+}
+
+bool enemyFortressAt(const GameState& game, TPoint hex) {
+    return std::any_of(game.fortresses.begin(), game.fortresses.end(),
+                       [hex](const TFortress& fortress) {
+                           return fortress.galanorOwned == 0 && standsOn(fortress, hex);
+                       });
 }
 
 // An army that can still march this turn, with what a normal march gives it.
@@ -118,7 +128,7 @@ void defendCitadel(const Game& game, std::vector<Army>& armies, std::vector<Orde
 struct Target {
     TPoint hex;
     int defence;
-    bool fortress;
+    bool fortress; // walls stand on the hex
 };
 
 // Enemy fortresses first, the weakest first, then the enemy armies.
@@ -138,7 +148,7 @@ std::vector<Target> enemyTargets(const Game& game) {
     for (const TShadowRizu& unit : game.shadowRizus) {
         const TPoint hex{unit.x, unit.y};
         if (unit.alive == 1 && unit.visible == 1 && !listed(hex)) {
-            targets.push_back({hex, defenceOf(game, hex), false});
+            targets.push_back({hex, defenceOf(game, hex), enemyFortressAt(game, hex)});
         }
     }
     std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
@@ -151,15 +161,17 @@ std::vector<Target> enemyTargets(const Game& game) {
 void attackWhereOddsAreGood(const Game& game, std::vector<Army>& armies,
                             std::vector<Order>& orders) {
     for (const Target& target : enemyTargets(game)) {
+        const int needed =
+            target.defence * (target.fortress ? fortressOddsPercent : fieldOddsPercent);
         std::vector<Army*> party;
         int total = 0;
         for (Army* army : nearestFirst(armies, target.hex)) {
             if (!army->reaches(target.hex)) break;
             party.push_back(army);
             total += army->strength;
-            if (total * 100 >= target.defence * attackOddsPercent) break;
+            if (total * 100 >= needed) break;
         }
-        if (total == 0 || total * 100 < target.defence * attackOddsPercent) continue;
+        if (total == 0 || total * 100 < needed) continue;
         for (Army* army : party) {
             army->busy = true;
             orders.push_back({army->index, target.hex, true});
@@ -268,12 +280,40 @@ bool bringToTop(Game& game, const TGalanor& unit) {
     return false;
 }
 
+void typeNumber(media::Media& media, int amount) {
+    for (const char digit : std::to_string(amount))
+        media.scriptType(digit);
+    media.scriptType(media::key::enter);
+}
+
+// An army leaving one of our fortresses takes its garrison along, all but
+// the prince's own, whose walls are his defence.
+void recruitGarrison(Game& game, const TGalanor& unit) {
+    const auto fortress = std::find_if(
+        game.fortresses.begin(), game.fortresses.end(), [&unit](const TFortress& candidate) {
+            return candidate.galanorOwned == 1 && standsOn(candidate, {unit.x, unit.y});
+        });
+    if (fortress == game.fortresses.end() || fortress->name == prince || strength(*fortress) == 0) {
+        return;
+    }
+    // The answers wait in order for the garrison prompt and the number pad.
+    media::Media& media = game.media;
+    media.flushKeys();
+    media.scriptType('1');
+    if (fortress->warriors > 0) typeNumber(media, fortress->warriors);
+    if (fortress->riders > 0) typeNumber(media, fortress->riders);
+    runCommand(game, Command::Garrison);
+}
+
 void carryOut(Game& game, const Order& order) {
     TGalanor& unit = game.galanors[static_cast<std::size_t>(order.unit)];
     if (unit.alive != 1 || unit.visible != 1 || unit.fighting != 0 || unit.activeThisTurn != 0) {
         return;
     }
     if (!moveCursorTo(game, {unit.x, unit.y}) || !bringToTop(game, unit)) return;
+    if (!standsOn(unit, order.target)) recruitGarrison(game, unit);
+    // Nothing typed earlier may answer the march prompt.
+    game.media.flushKeys();
     runCommand(game, Command::Select);
     if (game.selector.unitSelected != 1 || game.currentUnit != unit.index) return;
 
