@@ -11,15 +11,21 @@
 #include "world/scenario_loader.h"
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
 // The second scenario chosen on its own, as the scenario chooser starts it.
 bool startSecondScenario(Game& game) {
     const ScenarioFiles& files = secondScenarioFacts.files;
+    for (std::string_view name : {files.terrain, files.region, files.galanor, files.shadowRizu,
+                                  files.fortress, files.runeRing}) {
+        if (game.media.fileType(name) != media::FileType::File) return false;
+    }
     loadSecondScenario(game, files.galanor, files.shadowRizu, files.fortress, files.runeRing,
                        files.terrain, files.region);
-    return game.gameSetup.scenario == 1;
+    game.gameSetup.scenario = 1;
+    return true;
 }
 
 // Reads the scenario afresh at the game's level with the dice fixed first (the

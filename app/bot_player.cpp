@@ -6,6 +6,7 @@
 #include "app/turn_sequence.h"
 #include "rules/movement.h"
 #include "rules/ring_distance.h"
+#include "world/scenario_facts.h"
 
 #include <algorithm>
 #include <string>
@@ -18,14 +19,14 @@ namespace {
 // walls count for a great deal.
 constexpr int fieldOddsPercent = 130;
 constexpr int fortressOddsPercent = 250;
-// When enemies come this close to the prince's citadel, the nearest armies
-// march back to it.
+// When enemies come this close to the prince, the nearest armies march to him.
 constexpr int threatRings = 3;
-constexpr int citadelDefenders = 2;
+constexpr int princeGuards = 2;
 // A sleeping army is worth a walk of up to this many turns.
 constexpr int wakeTurns = 3;
 constexpr int maxCursorSteps = 120;
 constexpr std::string_view prince = "Yarthros";
+constexpr std::string_view enemyLeader = "Zaressth";
 
 int strength(const TSLClass& piece) {
     return piece.warriors + piece.riders;
@@ -99,26 +100,53 @@ std::vector<Army*> nearestFirst(std::vector<Army>& armies, TPoint hex) {
     return idle;
 }
 
-const TFortress* princesCitadel(const Game& game) {
-    for (const TFortress& fortress : game.fortresses) {
-        if (fortress.name == prince && fortress.galanorOwned == 1) return &fortress;
+const TGalanor* princeInTheField(const Game& game) {
+    for (const TGalanor& unit : game.galanors) {
+        if (unit.name == prince && unit.alive == 1 && unit.visible == 1) return &unit;
     }
     return nullptr;
 }
 
-void defendCitadel(const Game& game, std::vector<Army>& armies, std::vector<Order>& orders) {
-    const TFortress* citadel = princesCitadel(game);
-    if (citadel == nullptr) return;
-    const TPoint home{citadel->x, citadel->y};
+// The prince keeps behind walls: his own citadel while it is ours, else the
+// nearest fortress we hold.
+void shelterPrince(const Game& game, std::vector<Order>& orders) {
+    const TGalanor* unit = princeInTheField(game);
+    if (unit == nullptr || unit->fighting != 0 || unit->activeThisTurn != 0) return;
+    const WalkMap walks(game, *unit);
+    const TFortress* shelter = nullptr;
+    for (const TFortress& fortress : game.fortresses) {
+        if (fortress.galanorOwned != 1 ||
+            walks.costTo({fortress.x, fortress.y}) == WalkMap::unreachable) {
+            continue;
+        }
+        if (fortress.name == prince) {
+            shelter = &fortress;
+            break;
+        }
+        if (shelter == nullptr ||
+            walks.costTo({fortress.x, fortress.y}) < walks.costTo({shelter->x, shelter->y})) {
+            shelter = &fortress;
+        }
+    }
+    if (shelter != nullptr && !standsOn(*unit, {shelter->x, shelter->y})) {
+        orders.push_back({unit->index, {shelter->x, shelter->y}, false});
+    }
+}
+
+// When enemies come near the prince, the nearest armies join him.
+void guardPrince(const Game& game, std::vector<Army>& armies, std::vector<Order>& orders) {
+    const TGalanor* unit = princeInTheField(game);
+    if (unit == nullptr) return;
+    const TPoint home{unit->x, unit->y};
     const bool threatened = std::any_of(
-        game.shadowRizus.begin(), game.shadowRizus.end(), [home](const TShadowRizu& unit) {
-            return unit.alive == 1 && unit.visible == 1 &&
-                   ringDistance({unit.x, unit.y}, home) <= threatRings;
+        game.shadowRizus.begin(), game.shadowRizus.end(), [home](const TShadowRizu& enemy) {
+            return enemy.alive == 1 && enemy.visible == 1 &&
+                   ringDistance({enemy.x, enemy.y}, home) <= threatRings;
         });
     if (!threatened) return;
     int sent = 0;
     for (Army* army : nearestFirst(armies, home)) {
-        if (sent == citadelDefenders) break;
+        if (sent == princeGuards) break;
         army->busy = true;
         orders.push_back({army->index, home, false});
         ++sent;
@@ -129,9 +157,24 @@ struct Target {
     TPoint hex;
     int defence;
     bool fortress; // walls stand on the hex
+    bool decisive; // taking it wins the scenario
 };
 
-// Enemy fortresses first, the weakest first, then the enemy armies.
+// The hex whose fall wins the scenario outright: the ShadowLords' leader's
+// citadel, and in the second scenario their leader himself.
+bool decisiveHex(const Game& game, TPoint hex) {
+    const int scenario = game.gameSetup.scenario;
+    const TPoint citadel = scenarioFacts(scenario).leaderCitadel;
+    if (hex.x == citadel.x && hex.y == citadel.y) return true;
+    return scenario == 1 && std::any_of(game.shadowRizus.begin(), game.shadowRizus.end(),
+                                        [hex](const TShadowRizu& unit) {
+                                            return unit.name == enemyLeader && unit.alive == 1 &&
+                                                   standsOn(unit, hex);
+                                        });
+}
+
+// What wins the scenario first, then enemy fortresses, the weakest first,
+// then the enemy armies.
 std::vector<Target> enemyTargets(const Game& game) {
     std::vector<Target> targets;
     const auto listed = [&targets](TPoint hex) {
@@ -142,16 +185,18 @@ std::vector<Target> enemyTargets(const Game& game) {
     for (const TFortress& fortress : game.fortresses) {
         const TPoint hex{fortress.x, fortress.y};
         if (fortress.galanorOwned == 0 && !listed(hex)) {
-            targets.push_back({hex, defenceOf(game, hex), true});
+            targets.push_back({hex, defenceOf(game, hex), true, decisiveHex(game, hex)});
         }
     }
     for (const TShadowRizu& unit : game.shadowRizus) {
         const TPoint hex{unit.x, unit.y};
         if (unit.alive == 1 && unit.visible == 1 && !listed(hex)) {
-            targets.push_back({hex, defenceOf(game, hex), enemyFortressAt(game, hex)});
+            targets.push_back(
+                {hex, defenceOf(game, hex), enemyFortressAt(game, hex), decisiveHex(game, hex)});
         }
     }
     std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+        if (a.decisive != b.decisive) return a.decisive;
         if (a.fortress != b.fortress) return a.fortress;
         return a.defence < b.defence;
     });
@@ -217,7 +262,8 @@ void marchOn(const Game& game, std::vector<Army>& armies, std::vector<Order>& or
 std::vector<Order> planTurn(const Game& game) {
     std::vector<Army> armies = freeArmies(game);
     std::vector<Order> orders;
-    defendCitadel(game, armies, orders);
+    shelterPrince(game, orders);
+    guardPrince(game, armies, orders);
     attackWhereOddsAreGood(game, armies, orders);
     wakeSleepers(game, armies, orders);
     marchOn(game, armies, orders);
