@@ -14,6 +14,8 @@ int startCampaign(Game& game) {
     const ScenarioFiles& files = firstScenarioFacts.files;
     const bool mapsThere = m.fileType(files.region) == media::FileType::File &&
                            m.fileType(files.terrain) == media::FileType::File;
+    // Nothing of the last game's armies carries over into this one.
+    if (mapsThere) freshPieceRecords(game);
     if (!mapsThere || loadGameFiles(game, settingsFileName, files.galanor, files.shadowRizu,
                                     files.fortress, files.runeRing, 0) == 0) {
         setup.missingStartupFiles = 1;

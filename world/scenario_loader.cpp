@@ -9,6 +9,7 @@
 #include "world/visibility.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -46,7 +47,28 @@ void carryArmyOver(GameModel& game) {
     }
 }
 
+template <typename Record> void freshRecords(std::vector<Record>& records) {
+    for (Record& record : records) {
+        const int index = record.index;
+        record = Record{};
+        record.index = index;
+    }
+}
+
 } // namespace
+
+void freshPieceRecords(GameState& game) {
+    freshRecords(game.galanors);
+    freshRecords(game.shadowRizus);
+    freshRecords(game.fortresses);
+    freshRecords(game.runeRings);
+    game.battles.clear();
+    game.currentUnit = -1;
+    game.currentEnemy = -1;
+    game.currentFortress = -1;
+    game.currentRuneRing = -1;
+    game.currentBattle = -1;
+}
 
 int loadGameFiles(GameModel& game, std::string_view gameInfoFile, std::string_view galanorFile,
                   std::string_view shadowRizuFile, std::string_view fortressFile,

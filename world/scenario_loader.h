@@ -5,6 +5,13 @@
 #include <string_view>
 
 struct GameModel;
+struct GameState;
+
+// Every piece record back to what it was when created, its place in the list
+// kept, and no piece current: a new game starts with nothing of the last one
+// left over (the files do not hold experience, the sight bonus or the turn
+// flags, so a read alone would keep the last game's).
+void freshPieceRecords(GameState& game);
 
 // The Galanor file name that carries the campaign's army into the second
 // scenario instead of reading one.

@@ -235,3 +235,35 @@ TEST_F(ScenarioTest, AnyMissingFileChangesNothing) {
     EXPECT_EQ(game.shadowRizus[0].name, "First");
     EXPECT_EQ(handicaps, 0);
 }
+
+// What a finished game leaves in the records and the files do not hold is
+// gone once the next game reads its scenario.
+TEST_F(ScenarioTest, FreshRecordsLeaveNothingOfTheLastGameBehindARead) {
+    loadFirstScenario();
+    const GameState firstRead = game.state();
+    game.galanors[0].experience = 7;
+    game.galanors[3].sightAdjust = 2;
+    game.galanors[3].fighting = 1;
+    game.shadowRizus[0].experience = 5;
+    game.fortresses[0].warriors = 0;
+    game.currentUnit = 3;
+    game.currentFortress = 0;
+    game.battles.emplace_back();
+
+    freshPieceRecords(game);
+    for (std::size_t i = 0; i < game.galanors.size(); ++i) {
+        EXPECT_EQ(game.galanors[i].index, static_cast<int>(i));
+    }
+    loadFirstScenario();
+    // The ShadowRizu leaders are drawn afresh on every read.
+    for (std::size_t i = 0; i < game.shadowRizus.size(); ++i) {
+        game.shadowRizus[i].leadership = firstRead.shadowRizus[i].leadership;
+        game.shadowRizus[i].sorcery = firstRead.shadowRizus[i].sorcery;
+    }
+    EXPECT_TRUE(game.galanors == firstRead.galanors);
+    EXPECT_TRUE(game.shadowRizus == firstRead.shadowRizus);
+    EXPECT_TRUE(game.fortresses == firstRead.fortresses);
+    EXPECT_TRUE(game.battles.empty());
+    EXPECT_EQ(game.currentUnit, -1);
+    EXPECT_EQ(game.currentFortress, -1);
+}
