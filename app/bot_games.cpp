@@ -10,8 +10,11 @@
 #include "world/scenario_facts.h"
 #include "world/scenario_loader.h"
 
+#include <atomic>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -57,13 +60,31 @@ BotGameResult resultOf(const Game& game, const BotGameSetup& setup, GameExit exi
             ScoreCard::shown(scoreGame(counters).overall)};
 }
 
+// A fresh folder holding a copy of the files of `dataDirectory`.
+std::filesystem::path copyOfDataFiles(const std::filesystem::path& dataDirectory) {
+    namespace fs = std::filesystem;
+    static std::atomic<int> copies{0};
+    const fs::path copy = fs::temp_directory_path() / ("bot-games-" + std::to_string(::getpid()) +
+                                                       "-" + std::to_string(copies++));
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    std::error_code unreadable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDirectory, unreadable)) {
+        if (entry.is_regular_file()) {
+            fs::copy_file(entry.path(), copy / entry.path().filename(), unreadable);
+        }
+    }
+    return copy;
+}
+
 } // namespace
 
-BotGames::BotGames(const std::filesystem::path& dataDirectory) {
+BotGames::BotGames(const std::filesystem::path& dataDirectory)
+    : workingDirectory_(copyOfDataFiles(dataDirectory)) {
     media::AssetCatalogue catalogue;
     assets::registerEmbeddedAssets(catalogue);
     media_ = media::Media::createHeadless(
-        std::move(catalogue), dataDirectory,
+        std::move(catalogue), workingDirectory_,
         {media::Raster::Discard, [this](media::Media& m) { answerer_(m); }});
     static_cast<media::HeadlessAudio&>(media_->audio()).setMixing(false);
     game_ = std::make_unique<Game>(*media_);
@@ -72,7 +93,12 @@ BotGames::BotGames(const std::filesystem::path& dataDirectory) {
     game_->screen.setQuiet(true);
 }
 
-BotGames::~BotGames() = default;
+BotGames::~BotGames() {
+    game_.reset();
+    media_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(workingDirectory_, ignored);
+}
 
 void BotGames::play(int count, const std::function<BotGameSetup(int)>& setupOf,
                     const std::function<void(const BotGameResult&)>& onResult) {

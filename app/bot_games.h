@@ -42,7 +42,9 @@ struct BotGameResult {
 
 class BotGames {
   public:
-    // Games read their scenario files from `dataDirectory`.
+    // Games read their scenario files from a private copy of
+    // `dataDirectory`, so the best scores the score screen keeps never touch
+    // the folder given.
     explicit BotGames(const std::filesystem::path& dataDirectory);
     ~BotGames();
     BotGames(const BotGames&) = delete;
@@ -55,6 +57,7 @@ class BotGames {
               const std::function<void(const BotGameResult&)>& onResult);
 
   private:
+    std::filesystem::path workingDirectory_;
     ScreenAnswerer answerer_;
     std::unique_ptr<media::Media> media_;
     std::unique_ptr<Game> game_;

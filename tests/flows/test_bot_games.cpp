@@ -3,14 +3,12 @@
 // game whatever came before it in the run, and a series of won, lost and
 // abandoned games each starts afresh.
 #include "app/bot_games.h"
-#include "tests/support/headless_game.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
-
-using testing_support::TempDir;
 
 namespace {
 
@@ -25,10 +23,8 @@ const std::vector<std::string> endReasons = {
 };
 
 std::vector<BotGameResult> playSeries(const std::vector<BotGameSetup>& setups) {
-    TempDir dir;
-    dir.copyShippedData();
     std::vector<BotGameResult> results;
-    BotGames games(dir.path());
+    BotGames games(GAME_SOURCE_DIR "/data");
     games.play(
         static_cast<int>(setups.size()),
         [&setups](int i) { return setups[static_cast<std::size_t>(i)]; },
