@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/campaign_start.h"
+#include "app/front_end.h"
 #include "app/game.h"
 #include "app/player_turn.h"
 #include "app/turn_sequence.h"
@@ -45,6 +45,7 @@ void startUp(Game& game) {
     media::Media& m = game.media;
     TGameSetup& setup = game.gameSetup;
     m.seedRnd(m.millisecs());
+    game.turnRules.frontEnd = runFrontEnd;
     // Each combat phase fights every open battle on the screen: only the side
     // that has just moved can have opened any.
     game.turnRules.resolveBattles = [](Game& played, Side) {
@@ -88,12 +89,6 @@ void showSplash(Game& game) {
     }
 }
 
-FrontEndChoice startCampaignChoice(Game& game) {
-    return game.gameSetup.missingStartupFiles == 0 && startCampaign(game) == 1
-               ? FrontEndChoice::NewGame
-               : FrontEndChoice::Quit;
-}
-
 void runGameCycles(Game& game) {
     media::Media& m = game.media;
     TGameSetup& setup = game.gameSetup;
@@ -104,7 +99,7 @@ void runGameCycles(Game& game) {
         setup.quit = 0;
 
         const FrontEndChoice choice =
-            game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : startCampaignChoice(game);
+            game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : FrontEndChoice::Quit;
         m.flushKeys();
         if (choice == FrontEndChoice::NewGame && game.applyHandicapHook) {
             game.applyHandicapHook(game);

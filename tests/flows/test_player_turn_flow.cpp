@@ -1,6 +1,7 @@
 // The player's movement phase on the shipped first scenario, played through
 // the real command loop with keyboard, mouse and number pad.
 #include "app/game.h"
+#include "app/scenario_start.h"
 #include "app/startup.h"
 #include "app/turn_sequence.h"
 #include "media/audio_mixer.h"
@@ -38,7 +39,8 @@ class ShippedCampaign {
         game_->turnRules.frontEnd = [played = false](Game& game) mutable {
             if (played) return FrontEndChoice::Quit;
             played = true;
-            return startCampaignChoice(game);
+            return startFirstScenario(game, PlayMode::Campaign) == 1 ? FrontEndChoice::NewGame
+                                                                     : FrontEndChoice::Quit;
         };
         script.attach(*game_);
     }
