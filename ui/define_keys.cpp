@@ -70,17 +70,22 @@ void drawDefineKeys(GameScreen& game, int hx, int hy) {
         "Define keys for movement and selecting a unit.  Keys must be in the range a - z.";
     const std::string note = "Note: The game can be completely controlled via the mouse or "
                              "keyboard (a joystick can also be used).";
-    writeOutlined(game, rule, centredLeft(cx, rule), cy - 205);
-    writeOutlined(game, note, centredLeft(cx, note), cy - 185);
     writeHeading(game, "Define Keys", cx - 100, cy - 250);
-
+    // Black on the parchment: white would fade into it, and under the
+    // highlight bar most of all.
+    const auto write = [&m](const std::string& text, int x, int y) {
+        m.drawText(text, static_cast<float>(x), static_cast<float>(y));
+    };
+    m.setColour(0, 0, 0);
+    write(rule, centredLeft(cx, rule), cy - 205);
+    write(note, centredLeft(cx, note), cy - 185);
     int y = cy - 150;
     for (const Binding& binding : bindings) {
-        writeOutlined(game, binding.label, cx - 200, y);
-        const std::string key(1, static_cast<char>(game.keyHandler.*binding.key));
-        writeOutlined(game, key, cx + 100, y);
+        write(binding.label, cx - 200, y);
+        write(std::string(1, static_cast<char>(game.keyHandler.*binding.key)), cx + 100, y);
         y += rowSpacing;
     }
+    m.setColour(255, 255, 255);
     if (hx > 0 && hy > 0) {
         m.setAlpha(highlightOpacity);
         game.keyHandler.drawHighlight(m, hx, hy);

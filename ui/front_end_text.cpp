@@ -6,9 +6,9 @@
 namespace {
 
 constexpr std::string_view credit = "By Vostrel v1.0";
-// Room for the credit at the body font's width, clear of the screen's edges.
-constexpr int creditRight = 120;
-constexpr int creditBottom = 24;
+// Room for the credit at the body font's width, inside the backdrop's border.
+constexpr int creditRight = 135;
+constexpr int creditBottom = 40;
 
 } // namespace
 
