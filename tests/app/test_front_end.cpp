@@ -7,6 +7,7 @@
 #include "tests/support/headless_game.h"
 #include "tests/support/screen_script.h"
 #include "ui/text_pages.h"
+#include "world/saved_game.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,68 @@ TEST(MainMenu, DifficultyCyclesThroughTheThreeLevels) {
     EXPECT_TRUE(script.finished()) << script.stuckAt();
     const std::vector<std::pair<int, int>> expected = {{3, 2}, {1, 0}, {2, 1}};
     EXPECT_EQ(seen, expected);
+}
+
+TEST(MainMenu, PointerHighlightsTheRowAndAClickActivatesIt) {
+    ScreenScript script;
+    FrontEnd frontEnd(script);
+    Game& game = frontEnd.game();
+    const int cy = game.screenCentreY;
+    script.add("point at Difficulty", [cy](Game&, media::Media& m) {
+        m.scriptMouseMove(400, cy - 10);
+        return true;
+    });
+    script.waitFor("Difficulty highlighted",
+                   [](const Game& g) { return highlighted(g) == MainMenuItem::Difficulty; });
+    script.add("click", [](Game&, media::Media& m) {
+        m.scriptMouseButton(1, true);
+        m.scriptMouseButton(1, false);
+        return true;
+    });
+    script.waitFor("level changed", [](const Game& g) { return g.gameSetup.level == 3; });
+    script.add("click Quit", [cy](Game&, media::Media& m) {
+        m.scriptMouseMove(400, cy + 240);
+        m.scriptMouseButton(1, true);
+        m.scriptMouseButton(1, false);
+        return true;
+    });
+
+    EXPECT_EQ(runFrontEnd(game), FrontEndChoice::Quit);
+    EXPECT_TRUE(script.finished()) << script.stuckAt();
+    EXPECT_EQ(game.gameSetup.level, 3);
+    EXPECT_TRUE(frontEnd.media().pointerShown());
+}
+
+TEST(MainMenu, LoadGameReturnsTheLoadedGameOrStaysAfterTheError) {
+    for (const bool saved : {true, false}) {
+        ScreenScript script;
+        FrontEnd frontEnd(script);
+        Game& game = frontEnd.game();
+        if (saved) {
+            game.gameSetup.currentTurn = 5;
+            game.gameSetup.currentPhase = 6;
+            ASSERT_TRUE(saveGame(game));
+            game.gameSetup.currentTurn = 1;
+            game.gameSetup.currentPhase = 1;
+        }
+        downTo(script, MainMenuItem::LoadGame);
+        script.tapKey(enter);
+        if (!saved) {
+            script.waitFor("back on the menu",
+                           [](const Game& g) { return g.gameText.infoBoxTxt.empty(); });
+            script.tapKey(down, 6);
+            script.tapKey(enter);
+        }
+        const std::uint32_t start = frontEnd.media().millisecs();
+        EXPECT_EQ(runFrontEnd(game), saved ? FrontEndChoice::LoadedGame : FrontEndChoice::Quit);
+        EXPECT_TRUE(script.finished()) << saved << ": " << script.stuckAt();
+        EXPECT_EQ(game.gameSetup.currentTurn, saved ? 5 : 1);
+        // The failure shows its message for two seconds.
+        if (!saved) {
+            EXPECT_GE(frontEnd.media().millisecs() - start, 2000u);
+        }
+        EXPECT_TRUE(game.gameText.infoBoxTxt.empty());
+    }
 }
 
 TEST(MainMenu, DifficultyCycleRecoversFromALevelOutOfRange) {
