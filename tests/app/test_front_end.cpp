@@ -378,6 +378,27 @@ TEST(TextPages, OnePagePerConfirmationAndNoEmptyLastPage) {
     }
 }
 
+TEST(TextPages, JoystickButtonTurnsThePage) {
+    // Nothing else on a joystick can leave the pages.
+    ScreenScript script;
+    FrontEnd frontEnd(script);
+    frontEnd.dir().write("pages.txt", std::string(40, '\n'));
+    int presses = 0;
+    for (int i = 0; i < 4; ++i) {
+        script.add("press", [&presses](Game&, media::Media& m) {
+            m.scriptJoyButton(0, true);
+            ++presses;
+            return true;
+        });
+        script.add("release", [](Game&, media::Media& m) {
+            m.scriptJoyButton(0, false);
+            return true;
+        });
+    }
+    showTextPages(frontEnd.game(), "pages.txt");
+    EXPECT_EQ(presses, 2);
+}
+
 TEST(TextPages, MissingFileShowsNothing) {
     ScreenScript script;
     FrontEnd frontEnd(script);
