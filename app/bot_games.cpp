@@ -1,35 +1,19 @@
 #include "app/bot_games.h"
 
-#include "app/campaign_start.h"
 #include "app/game.h"
 #include "app/game_end_checks.h"
+#include "app/scenario_start.h"
 #include "app/score_screen.h"
 #include "app/startup.h"
 #include "assets/embedded_assets.h"
 #include "media/audio_mixer.h"
-#include "world/scenario_facts.h"
-#include "world/scenario_loader.h"
 
 #include <atomic>
 #include <optional>
-#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
 namespace {
-
-// The second scenario chosen on its own, as the scenario chooser starts it.
-bool startSecondScenario(Game& game) {
-    const ScenarioFiles& files = secondScenarioFacts.files;
-    for (std::string_view name : {files.terrain, files.region, files.galanor, files.shadowRizu,
-                                  files.fortress, files.runeRing}) {
-        if (game.media.fileType(name) != media::FileType::File) return false;
-    }
-    loadSecondScenario(game, files.galanor, files.shadowRizu, files.fortress, files.runeRing,
-                       files.terrain, files.region);
-    game.gameSetup.scenario = 1;
-    return true;
-}
 
 // Reads the scenario afresh at the game's level with the dice fixed first (the
 // ShadowRizu leaders are drawn as their file is read). A single scenario: a
@@ -37,12 +21,10 @@ bool startSecondScenario(Game& game) {
 FrontEndChoice startGame(Game& game, const BotGameSetup& setup) {
     game.random.seed(setup.seed);
     game.gameSetup.level = static_cast<int>(setup.level);
-    if (startCampaign(game) == 0) return FrontEndChoice::Quit;
-    if (setup.scenario == Scenario::Second && !startSecondScenario(game)) {
-        return FrontEndChoice::Quit;
-    }
-    game.gameSetup.campaignMode = 0;
-    return FrontEndChoice::NewGame;
+    const int ready = setup.scenario == Scenario::First
+                          ? startFirstScenario(game, PlayMode::SingleScenario)
+                          : startSecondScenario(game);
+    return ready == 1 ? FrontEndChoice::NewGame : FrontEndChoice::Quit;
 }
 
 // The game as it ends, read before its closing sequence runs.

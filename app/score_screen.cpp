@@ -33,7 +33,7 @@ void drawScoreScreen(Game& game, const ScoreCard& card, const BestScore& best) {
                 static_cast<float>(cy - 270), 0);
     m.setAlpha(1.0f);
 
-    selectFont(game, game.fonts.score);
+    selectFont(game, game.fonts.heading);
     writeLine(game, "Score", cx - 50, cy - 250);
     const std::string lines[] = {
         percent("Scenario Completed: ", card.scenarioCompleted),

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/campaign_start.h"
 #include "app/closing_sequences.h"
+#include "app/front_end.h"
 #include "app/game.h"
 #include "app/player_turn.h"
 #include "app/scenario_progression.h"
@@ -51,6 +51,7 @@ void startUp(Game& game) {
     media::Media& m = game.media;
     TGameSetup& setup = game.gameSetup;
     m.seedRnd(m.millisecs());
+    game.turnRules.frontEnd = runFrontEnd;
     // Each combat phase fights every open battle on the screen: only the side
     // that has just moved can have opened any.
     // The ShadowLords' battles may be fast-forwarded like their march.
@@ -106,12 +107,6 @@ void showSplash(Game& game) {
     }
 }
 
-FrontEndChoice startCampaignChoice(Game& game) {
-    return game.gameSetup.missingStartupFiles == 0 && startCampaign(game) == 1
-               ? FrontEndChoice::NewGame
-               : FrontEndChoice::Quit;
-}
-
 void runGameCycles(Game& game) {
     media::Media& m = game.media;
     TGameSetup& setup = game.gameSetup;
@@ -122,7 +117,7 @@ void runGameCycles(Game& game) {
         setup.quit = 0;
 
         const FrontEndChoice choice =
-            game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : startCampaignChoice(game);
+            game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : FrontEndChoice::Quit;
         m.flushKeys();
         if (choice == FrontEndChoice::NewGame && game.applyHandicapHook) {
             game.applyHandicapHook(game);

@@ -18,7 +18,8 @@ int runProgram(media::Media& media);
 
 // Start-up up to the splash: seeds the random generator, reads the settings,
 // checks the start-up files, reads the first scenario when they are all there,
-// opens the display and selects the drawing state.
+// opens the display and selects the drawing state; sets the main menu as the
+// front end.
 void startUp(Game& game);
 
 // Sets `missingStartupFiles` from the presence of the start-up files; true when
@@ -33,11 +34,6 @@ void readFirstScenario(Game& game);
 // typed, the left button is clicked or joystick button 0 is pressed.
 void showSplash(Game& game);
 
-// Until the main menu is built, the front end starts a campaign at the
-// settings file's level, as the menu's Start Game will, when the scenario's
-// files are there, and quits otherwise.
-FrontEndChoice startCampaignChoice(Game& game);
-
 // Game cycles until the player quits: each asks the front end
-// (`turnRules.frontEnd`, else startCampaignChoice) what to play.
+// (`turnRules.frontEnd`; the main menu from start-up on) what to play.
 void runGameCycles(Game& game);

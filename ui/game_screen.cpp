@@ -2,8 +2,9 @@
 
 GameScreen::GameScreen(media::Media& m)
     : GameModel(m.random(), m.files()), media(m), pictures(SetupPictures::Load(m)),
-      mainMenu(menuSelector::Create(m)), music(TMusic::Create(m)), fonts(ScreenFonts::Create(m)),
-      gameText(TGameText::Create(m)) {
+      mainMenu(menuSelector::Create(m)), graphicMenu(TGraphicSelector::Create(m)),
+      gameTypeMenu(TGameTypeSelector::Create(m)), music(TMusic::Create(m)),
+      fonts(ScreenFonts::Create(m)), gameText(TGameText::Create(m)) {
     for (media::Channel& channel : musicChannels)
         channel = m.allocChannel();
 }

@@ -7,6 +7,8 @@
 #include "media/media.h"
 #include "ui/calculator.h"
 #include "ui/game_text.h"
+#include "ui/game_type_menu.h"
+#include "ui/graphic_menu.h"
 #include "ui/joystick.h"
 #include "ui/key_handler.h"
 #include "ui/main_menu.h"
@@ -28,6 +30,8 @@ struct GameScreen : GameModel {
     SetupPictures pictures;
     MapPictures mapPictures{media};
     menuSelector mainMenu;
+    TGraphicSelector graphicMenu;
+    TGameTypeSelector gameTypeMenu;
     TMusic music;
     std::array<media::Channel, 11> musicChannels{};
     media::Font currentFont;

@@ -5,6 +5,6 @@ ScreenFonts ScreenFonts::Create(media::Media& media) {
     fonts.title = media.loadFont("incbin::sylfaen.ttf", 14, 4);
     fonts.body = media.loadFont("incbin::sylfaen.ttf", 16, 4);
     fonts.headline = media.loadFont("incbin::tWarden.ttf", 64, 4);
-    fonts.score = media.loadFont("incbin::tWarden.ttf", 32, 4);
+    fonts.heading = media.loadFont("incbin::tWarden.ttf", 32, 4);
     return fonts;
 }

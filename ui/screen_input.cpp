@@ -49,6 +49,14 @@ int ScreenInput::nextCharacter() {
     }
 }
 
+bool ScreenInput::keyDown(int code) {
+    if (code < 0 || static_cast<std::size_t>(code) >= heldOverKeys_.size()) return false;
+    const bool down = media_.keyDown(code) != 0;
+    auto& heldOver = heldOverKeys_[static_cast<std::size_t>(code)];
+    if (heldOver && media_.keyHeld(code) == 0) heldOver = false;
+    return down && !heldOver;
+}
+
 bool ScreenInput::leftClicked() {
     return media_.mouseHit(1) != 0;
 }

@@ -21,6 +21,9 @@ class ScreenInput {
     // The next typed character, 0 when none; characters of a held-over key
     // are skipped.
     int nextCharacter();
+    // Whether key `code` is down (media::Media::keyDown), unless it is held
+    // over from the screen before.
+    bool keyDown(int code);
     bool leftClicked();
     bool joystickButtonDown(int button);
 

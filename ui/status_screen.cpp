@@ -20,29 +20,11 @@ constexpr int listBottom = 140;
 void drawMenuBackdrop(GameScreen& game) {
     media::Media& m = game.media;
     const menuSelector& menu = game.mainMenu;
-    const float cx = static_cast<float>(game.screenCentreX);
-    const float cy = static_cast<float>(game.screenCentreY);
-    m.drawImage(game.gameSetup.xRes == 800 ? menu.background : menu.background1024, 0, 0, 0);
-    m.drawImage(menu.title, cx - 200, cy - 275, 0);
-    struct Item {
-        const media::Image& image;
-        int frame;
-        int dy;
-    };
-    const Item items[] = {{menu.startGame, menu.startGameFrame, -125},
-                          {menu.loadGame, menu.loadGameFrame, -75},
-                          {menu.difficulty, menu.difficultyFrame, -25},
-                          {menu.graphicOptions, menu.graphicOptionsFrame, 25},
-                          {menu.defineKeys, menu.defineKeysFrame, 75},
-                          {menu.instructions, menu.instructionFrame, 125},
-                          {menu.about, menu.aboutFrame, 175},
-                          {menu.quit, menu.quitFrame, 225}};
-    for (const Item& item : items)
-        m.drawImage(item.image, cx - 100, cy + static_cast<float>(item.dy), item.frame);
-    m.drawImage(menu.diffLevel, cx + 175, cy - 25, menu.diffLevelFrame);
-    m.setAlpha(0.3f);
-    m.drawImage(menu.menuHighLight, cx + 165, cy - 28, 0);
-    m.setAlpha(1.0f);
+    const int cx = game.screenCentreX;
+    const int cy = game.screenCentreY;
+    menu.drawBackground(m, cx, cy, game.gameSetup.xRes);
+    menu.drawTitle(m, cx, cy);
+    menu.drawMenu(m, cx, cy);
 }
 
 // The game as it stands once play has begun; the menu before that.

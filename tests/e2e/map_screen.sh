@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb: after the splash (skipped
-# with Return) and the opening pages the map screen shows; the movement keys
-# and the on-screen pad move the cursor, which changes the picture where it
-# should; closing the window ends the program.
+# with Return), a campaign started from the main menu and the opening pages
+# the map screen shows; the movement keys and the on-screen pad move the
+# cursor, which changes the picture where it should; closing the window ends
+# the program.
 #   map_screen.sh <game binary> <data folder> <work folder>
 set -euo pipefail
 binary=$1 data=$2 work=$3
@@ -38,12 +39,22 @@ same() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d < 0.005) }'; }
 
 sleep 1
 shot splash
-# Return ends the splash, the status screen and each introduction page;
-# once the player's turn runs it only cycles the (single) stack under the
-# cursor. Space is held meanwhile, so the ShadowLords' opening moves and
+# Return ends the splash; on the main menu Down highlights Start Game and
+# Return starts it, and Return again picks a campaign. Then Return turns
+# each instructions page and ends the status screen and each introduction
+# page; once the player's turn runs it only cycles the (single) stack under
+# the cursor. Space is held meanwhile, so the ShadowLords' opening moves and
 # battles are fast-forwarded.
+xdotool key Return
+sleep 1
+xdotool key Down
+sleep 0.5
+for _ in $(seq 2); do
+  xdotool key Return
+  sleep 0.8
+done
 xdotool keydown space
-for _ in $(seq 12); do
+for _ in $(seq 14); do
   xdotool key Return
   sleep 0.8
 done

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "app/scenario_start.h"
 #include "app/startup.h"
 #include "media/audio_mixer.h"
 #include "tests/flows/flow_script.h"
@@ -32,7 +33,8 @@ class ShippedCampaign {
             if (played) return FrontEndChoice::Quit;
             played = true;
             if (seed) game.random.seed(*seed);
-            return startCampaignChoice(game);
+            return startFirstScenario(game, PlayMode::Campaign) == 1 ? FrontEndChoice::NewGame
+                                                                     : FrontEndChoice::Quit;
         };
         script.attach(*game_);
     }

@@ -2,6 +2,7 @@
 // own game cycles: the turn limit, a captured citadel, the campaign's step
 // into the second scenario, and the best score kept in the settings file.
 #include "app/game.h"
+#include "app/scenario_start.h"
 #include "app/startup.h"
 #include "media/audio_mixer.h"
 #include "media/file_set_operations.h"
@@ -62,7 +63,9 @@ class EndsCampaign {
                 atMenu_ = game.state();
                 menuArrivals_.push_back(game.state());
             }
-            return menuVisits_ > games_ ? FrontEndChoice::Quit : startCampaignChoice(game);
+            if (menuVisits_ > games_) return FrontEndChoice::Quit;
+            return startFirstScenario(game, PlayMode::Campaign) == 1 ? FrontEndChoice::NewGame
+                                                                     : FrontEndChoice::Quit;
         };
         script_.add("play on", [this](Game& game, media::Media& m) {
             observe(game);

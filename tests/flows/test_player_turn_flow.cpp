@@ -1,6 +1,7 @@
 // The player's movement phase on the shipped first scenario, played through
 // the real command loop with keyboard, mouse and number pad.
 #include "app/game.h"
+#include "app/scenario_start.h"
 #include "app/startup.h"
 #include "app/turn_sequence.h"
 #include "tests/flows/flow_script.h"
