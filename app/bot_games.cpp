@@ -8,10 +8,7 @@
 #include "assets/embedded_assets.h"
 #include "media/audio_mixer.h"
 
-#include <atomic>
 #include <optional>
-#include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -42,31 +39,13 @@ BotGameResult resultOf(const Game& game, const BotGameSetup& setup, GameExit exi
             ScoreCard::shown(scoreGame(counters).overall)};
 }
 
-// A fresh folder holding a copy of the files of `dataDirectory`.
-std::filesystem::path copyOfDataFiles(const std::filesystem::path& dataDirectory) {
-    namespace fs = std::filesystem;
-    static std::atomic<int> copies{0};
-    const fs::path copy = fs::temp_directory_path() / ("bot-games-" + std::to_string(::getpid()) +
-                                                       "-" + std::to_string(copies++));
-    fs::remove_all(copy);
-    fs::create_directories(copy);
-    std::error_code unreadable;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dataDirectory, unreadable)) {
-        if (entry.is_regular_file()) {
-            fs::copy_file(entry.path(), copy / entry.path().filename(), unreadable);
-        }
-    }
-    return copy;
-}
-
 } // namespace
 
-BotGames::BotGames(const std::filesystem::path& dataDirectory)
-    : workingDirectory_(copyOfDataFiles(dataDirectory)) {
+BotGames::BotGames(const std::filesystem::path& dataDirectory) : data_(dataDirectory) {
     media::AssetCatalogue catalogue;
     assets::registerEmbeddedAssets(catalogue);
     media_ = media::Media::createHeadless(
-        std::move(catalogue), workingDirectory_,
+        std::move(catalogue), data_.path(),
         {media::Raster::Discard, [this](media::Media& m) { answerer_(m); }});
     static_cast<media::HeadlessAudio&>(media_->audio()).setMixing(false);
     game_ = std::make_unique<Game>(*media_);
@@ -75,12 +54,7 @@ BotGames::BotGames(const std::filesystem::path& dataDirectory)
     game_->screen.setQuiet(true);
 }
 
-BotGames::~BotGames() {
-    game_.reset();
-    media_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(workingDirectory_, ignored);
-}
+BotGames::~BotGames() = default;
 
 void BotGames::play(int count, const std::function<BotGameSetup(int)>& setupOf,
                     const std::function<void(const BotGameResult&)>& onResult) {

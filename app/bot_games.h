@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/bot_player.h"
+#include "app/data_copy.h"
 #include "app/turn_rules.h"
 
 #include <cstdint>
@@ -57,7 +58,7 @@ class BotGames {
               const std::function<void(const BotGameResult&)>& onResult);
 
   private:
-    std::filesystem::path workingDirectory_;
+    DataCopy data_;
     ScreenAnswerer answerer_;
     std::unique_ptr<media::Media> media_;
     std::unique_ptr<Game> game_;
