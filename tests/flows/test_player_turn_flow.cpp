@@ -1,20 +1,24 @@
 // The player's movement phase on the shipped first scenario, played through
 // the real command loop with keyboard, mouse and number pad.
 #include "app/game.h"
-#include "app/startup.h"
 #include "app/turn_sequence.h"
-#include "media/audio_mixer.h"
 #include "tests/flows/flow_script.h"
-#include "tests/support/headless_game.h"
+#include "tests/flows/shipped_campaign.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
+using flows::actUntil;
+using flows::answerBetweenTurns;
+using flows::answerOpeningScreens;
 using flows::clickAt;
+using flows::clickUntil;
+using flows::Condition;
 using flows::FlowScript;
-using testing_support::headlessMedia;
-using testing_support::TempDir;
+using flows::pressUntil;
+using flows::ShippedCampaign;
+using flows::typeUntil;
 
 namespace {
 
@@ -23,84 +27,6 @@ constexpr int olphid = 0; // in the citadel at (448, 684)
 constexpr int tiriel = 3; // in the fortress at (252, 741)
 constexpr int halvar = 2; // in the fortress at (1148, 513)
 constexpr int halvarsFortress = 10;
-
-// A campaign on the shipped data at its settings (800 x 600, Advanced),
-// played with `script` through the program's own game cycles: the front end
-// starts one campaign and quits once the script has left it.
-class ShippedCampaign {
-  public:
-    explicit ShippedCampaign(FlowScript& script) {
-        dir_.copyShippedData();
-        media_ = headlessMedia(dir_.path(), {media::Raster::Discard, script.inputScript()});
-        static_cast<media::HeadlessAudio&>(media_->audio()).setMixing(false);
-        game_ = std::make_unique<Game>(*media_);
-        startUp(*game_);
-        game_->turnRules.frontEnd = [played = false](Game& game) mutable {
-            if (played) return FrontEndChoice::Quit;
-            played = true;
-            return startCampaignChoice(game);
-        };
-        script.attach(*game_);
-    }
-
-    void play() { runGameCycles(*game_); }
-
-    Game& game() { return *game_; }
-
-  private:
-    TempDir dir_;
-    std::unique_ptr<media::Media> media_;
-    std::unique_ptr<Game> game_;
-};
-
-// Answers the status screen and the introduction pages with Return until the
-// command loop has started the turn's music.
-void answerOpeningScreens(FlowScript& script) {
-    script.add("opening screens", [](Game& game, media::Media& m) {
-        if (game.music.musicChoice == 0) return true;
-        m.scriptType(media::key::enter);
-        return false;
-    });
-}
-
-using Condition = std::function<bool(const Game&)>;
-
-// A press or click made after the frame has read its input is flushed at the
-// end of that frame, as a real one would be, so an action is repeated until
-// its effect shows; but only after more frames than the longest glide draws,
-// so that a click is not doubled while its effect is still being drawn.
-constexpr int framesBeforeRetry = 60;
-
-FlowScript::Step actUntil(std::function<void(const Game&, media::Media&)> act, Condition done) {
-    auto wait = std::make_shared<int>(0);
-    return [act, done, wait](Game& game, media::Media& m) {
-        if (done(game)) return true;
-        if (*wait > 0) {
-            --*wait;
-            return false;
-        }
-        act(game, m);
-        *wait = framesBeforeRetry;
-        return false;
-    };
-}
-
-FlowScript::Step pressUntil(int key, Condition done) {
-    return actUntil([key](const Game&, media::Media& m) { m.scriptKeyDown(key); }, done);
-}
-
-FlowScript::Step typeUntil(int character, Condition done) {
-    return actUntil([character](const Game&, media::Media& m) { m.scriptType(character); }, done);
-}
-
-FlowScript::Step clickUntil(std::function<TPoint(const Game&)> where, Condition done) {
-    return actUntil(
-        [where](const Game& game, media::Media& m) {
-            const TPoint p = where(game);
-            clickAt(m, p.x, p.y);
-        },
-        done);
-}
 
 bool cursorAt(const Game& game, int x, int y) {
     return game.selector.x == x && game.selector.y == y;
@@ -298,7 +224,7 @@ TEST(PlayerTurnFlow, EndingThePhasePlaysOnToTheNextMovementPhase) {
                 m.channelPlaying(g.musicChannels[1]) && !m.channelPlaying(g.musicChannels[0]);
             return true;
         }
-        m.scriptType(media::key::enter);
+        answerBetweenTurns(g, m);
         return false;
     });
 
@@ -326,7 +252,7 @@ void playOneTurn(FlowScript& script) {
                pressUntil('O', [](const Game& g) { return g.gameSetup.currentPhase != 4; }));
     script.add("next movement phase", [](Game& g, media::Media& m) {
         if (g.gameSetup.currentTurn == 2 && g.gameSetup.currentPhase == 4) return true;
-        m.scriptType(media::key::enter);
+        answerBetweenTurns(g, m);
         return false;
     });
 }
@@ -385,10 +311,11 @@ TEST(TurnSequenceFlow, AWonGameIsLeftAfterTheOptionsPhase) {
     answerOpeningScreens(script);
     script.add("end phase",
                pressUntil('O', [](const Game& g) { return g.gameSetup.currentPhase != 4; }));
-    // The status screen of the Options phase; after it the game is over and
-    // the front end quits, which ends the script's wait.
-    script.add("status screen", [](Game&, media::Media& m) {
-        m.scriptType(media::key::enter);
+    // The options menu and the status screen of the Options phase; after
+    // them the game is over and the front end quits, which ends the script's
+    // wait.
+    script.add("status screen", [](Game& g, media::Media& m) {
+        answerBetweenTurns(g, m);
         return false;
     });
     campaign.play();
