@@ -2,6 +2,7 @@
 
 #include "app/campaign_start.h"
 #include "app/game.h"
+#include "app/options_menu.h"
 #include "app/player_turn.h"
 #include "app/turn_sequence.h"
 #include "rules/battle_resolution.h"
@@ -55,6 +56,7 @@ void startUp(Game& game) {
     game.turnRules.galanorAttack = [](Game& played, TPoint hex) {
         return galanorAttack(played, played.screen, hex.x, hex.y) == AttackResult::Engaged;
     };
+    game.turnRules.optionsMenu = optionsMenu;
 
     readGameInfo(game, "gameInfo.unit", 0);
     game.screenCentreX = setup.xRes / 2;
@@ -97,15 +99,21 @@ FrontEndChoice startCampaignChoice(Game& game) {
 void runGameCycles(Game& game) {
     media::Media& m = game.media;
     TGameSetup& setup = game.gameSetup;
+    std::optional<GameExit> exit;
     for (;;) {
-        game.music.musicChoice = -1;
-        m.playSound(game.music.tracks[1], game.musicChannels[1]);
-        rememberInitialPointer(game);
-        setup.quit = 0;
+        // A game loaded from the options menu starts at once, as a loaded
+        // game does, without the main menu.
+        FrontEndChoice choice = FrontEndChoice::LoadedGame;
+        if (exit != GameExit::LoadGame) {
+            game.music.musicChoice = -1;
+            m.playSound(game.music.tracks[1], game.musicChannels[1]);
+            rememberInitialPointer(game);
+            setup.quit = 0;
 
-        const FrontEndChoice choice =
-            game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : startCampaignChoice(game);
-        m.flushKeys();
+            choice =
+                game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : startCampaignChoice(game);
+            m.flushKeys();
+        }
         if (choice == FrontEndChoice::NewGame && game.applyHandicapHook) {
             game.applyHandicapHook(game);
         }
@@ -113,7 +121,7 @@ void runGameCycles(Game& game) {
         refreshVisibility(game);
         if (choice == FrontEndChoice::Quit || m.closeRequested()) break;
 
-        std::optional<GameExit> exit = openGame(game, choice);
+        exit = openGame(game, choice);
         m.pauseChannel(game.musicChannels[1]);
         if (!exit) exit = playerTurn(game);
         // Closing the window ends the program wherever the game stands.
