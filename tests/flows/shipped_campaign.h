@@ -20,8 +20,8 @@ class ShippedCampaign {
   public:
     explicit ShippedCampaign(FlowScript& script) {
         dir_.copyShippedData();
-        media_ = testing_support::headlessMedia(dir_.path(),
-                                                {media::Raster::Discard, script.inputScript()});
+        media_ = testing_support::headlessMedia(
+            dir_.path(), {media::Raster::Discard, script.inputScript(), script.frameWatch()});
         static_cast<media::HeadlessAudio&>(media_->audio()).setMixing(false);
         game_ = std::make_unique<Game>(*media_);
         startUp(*game_);
