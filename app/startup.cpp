@@ -7,6 +7,7 @@
 #include "app/turn_sequence.h"
 #include "rules/battle_resolution.h"
 #include "rules/galanor_attack.h"
+#include "ui/music.h"
 #include "ui/screen_input.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
@@ -105,8 +106,7 @@ void runGameCycles(Game& game) {
         // game does, without the main menu.
         FrontEndChoice choice = FrontEndChoice::LoadedGame;
         if (exit != GameExit::LoadGame) {
-            game.music.musicChoice = -1;
-            m.playSound(game.music.tracks[1], game.musicChannels[1]);
+            playTitleTheme(game);
             rememberInitialPointer(game);
             setup.quit = 0;
 
@@ -122,12 +122,12 @@ void runGameCycles(Game& game) {
         if (choice == FrontEndChoice::Quit || m.closeRequested()) break;
 
         exit = openGame(game, choice);
-        m.pauseChannel(game.musicChannels[1]);
+        stopTitleTheme(game);
         if (!exit) exit = playerTurn(game);
         // Closing the window ends the program wherever the game stands.
         if (exit == GameExit::WindowClosed) break;
     }
-    m.pauseChannel(game.musicChannels[1]);
+    stopTitleTheme(game);
     setup.quit = 1;
     m.closeGraphics();
 }
