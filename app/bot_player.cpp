@@ -401,7 +401,8 @@ void ScreenAnswerer::operator()(media::Media& media) {
         media.scriptType(media::key::escape);
         break;
     case PromptButtons::none:
-        media.scriptType(media::key::enter);
+        // Continues from the options menu and closes every page.
+        media.scriptType(media::key::escape);
         break;
     }
 }

@@ -22,9 +22,10 @@ struct Game;
 GameExit playBotTurns(Game& game, int quitAfterTurn);
 
 // The input script a bot's game runs with: answers whatever screen waits for
-// the player, once per presented frame — a normal march at the march prompt,
-// Escape at the garrison prompt, Return on every page (status, introduction,
-// result, score).
+// the player, once per presented frame: a normal march at the march prompt,
+// and Escape everywhere else, which leaves the garrison prompt, continues
+// from the options menu and closes every page (status, introduction, result,
+// score).
 class ScreenAnswerer {
   public:
     void attach(Game& game) { game_ = &game; }

@@ -3,6 +3,7 @@
 #include "app/closing_sequences.h"
 #include "app/front_end.h"
 #include "app/game.h"
+#include "app/options_menu.h"
 #include "app/player_turn.h"
 #include "app/scenario_progression.h"
 #include "app/turn_sequence.h"
@@ -10,6 +11,7 @@
 #include "rules/galanor_attack.h"
 #include "rules/shadow_rizu_turn.h"
 #include "rules/troop_odds.h"
+#include "ui/music.h"
 #include "ui/screen_input.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
@@ -74,6 +76,7 @@ void startUp(Game& game) {
         FastForwardAllowed allowed(played.screen);
         shadowRizuTurn(played, played.screen, decision);
     };
+    game.turnRules.optionsMenu = optionsMenu;
 
     readGameInfo(game, "gameInfo.unit", 0);
     game.screenCentreX = setup.xRes / 2;
@@ -110,15 +113,19 @@ void showSplash(Game& game) {
 void runGameCycles(Game& game) {
     media::Media& m = game.media;
     TGameSetup& setup = game.gameSetup;
+    std::optional<GameExit> exit;
     for (;;) {
-        game.music.musicChoice = -1;
-        m.playSound(game.music.tracks[1], game.musicChannels[1]);
-        rememberInitialPointer(game);
-        setup.quit = 0;
+        // A game loaded from the options menu starts at once, as a loaded
+        // game does, without the main menu.
+        FrontEndChoice choice = FrontEndChoice::LoadedGame;
+        if (exit != GameExit::LoadGame) {
+            playTitleTheme(game);
+            rememberInitialPointer(game);
+            setup.quit = 0;
 
-        const FrontEndChoice choice =
-            game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : FrontEndChoice::Quit;
-        m.flushKeys();
+            choice = game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : FrontEndChoice::Quit;
+            m.flushKeys();
+        }
         if (choice == FrontEndChoice::NewGame && game.applyHandicapHook) {
             game.applyHandicapHook(game);
         }
@@ -126,14 +133,14 @@ void runGameCycles(Game& game) {
         refreshVisibility(game);
         if (choice == FrontEndChoice::Quit || m.closeRequested()) break;
 
-        std::optional<GameExit> exit = openGame(game, choice);
-        m.pauseChannel(game.musicChannels[1]);
+        exit = openGame(game, choice);
+        stopTitleTheme(game);
         if (!exit) exit = playGalanorTurns(game);
         exit = finishGame(game, *exit);
         // Closing the window ends the program wherever the game stands.
         if (exit == GameExit::WindowClosed) break;
     }
-    m.pauseChannel(game.musicChannels[1]);
+    stopTitleTheme(game);
     setup.quit = 1;
     m.closeGraphics();
 }

@@ -256,6 +256,7 @@ void Media::flip(int sync) {
     if (sync != 0) parts.pacer.waitForNextFrame(*parts.clock);
     if (parts.canvas) parts.canvas->present();
     ++parts.framesPresented;
+    if (parts.options.watch) parts.options.watch(*this);
     if (sync != 0 && parts.window) parts.prepareBeforeNextFrame();
     // Keeps the window responsive on screens that read no input.
     if (parts.sdlInput) parts.sdlInput->pump(parts.input, parts.closeRequested);
@@ -545,6 +546,10 @@ void Media::scriptKeyUp(int code) {
 
 void Media::scriptType(int character) {
     parts_->input.typed(character);
+}
+
+void Media::scriptWindowClose() {
+    parts_->closeRequested = true;
 }
 
 void Media::scriptMouseMove(int x, int y) {

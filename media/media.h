@@ -59,9 +59,14 @@ class Media;
 // events, with the layer so it can press keys, type, move and click.
 using InputScript = std::function<void(Media&)>;
 
+// Called after every frame a headless layer presents, so a test can see
+// screens that read no input while they show (timed messages, questions).
+using FrameWatch = std::function<void(Media&)>;
+
 struct HeadlessOptions {
     Raster raster = Raster::Software;
     InputScript script;
+    FrameWatch watch = {};
 };
 
 class Media {
@@ -153,6 +158,8 @@ class Media {
     void scriptMouseButton(int button, bool down);
     void scriptJoystick(float x, float y);
     void scriptJoyButton(int button, bool down);
+    // The player closing the window.
+    void scriptWindowClose();
 
     // ---- Time and randomness ----
     std::uint32_t millisecs();

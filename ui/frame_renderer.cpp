@@ -280,10 +280,5 @@ void showMessage(GameScreen& game, const InfoMessage& message, int waitMs,
         game,
         {.present = options.present, .infoBox = true, .highlightCursor = options.highlightCursor});
     game.media.delay(waitMs);
-    if (options.clearAfter) {
-        text.infoBoxTxt.clear();
-        text.infoBoxTxt2.clear();
-        text.infoBoxTxtLength = 0;
-        text.infoBoxTxt2Length = 0;
-    }
+    if (options.clearAfter) text.clearInfoBox();
 }

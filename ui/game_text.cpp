@@ -74,6 +74,13 @@ void TGameText::drawInfoBox(media::Media& media, int cx, int cy) const {
     media.drawText(infoBoxTxt2, x2, y2);
 }
 
+void TGameText::clearInfoBox() {
+    infoBoxTxt.clear();
+    infoBoxTxt2.clear();
+    infoBoxTxtLength = 0;
+    infoBoxTxt2Length = 0;
+}
+
 void TGameText::clearTxt(media::Media& media) {
     txt1.clear();
     txt2.clear();

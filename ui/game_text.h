@@ -39,4 +39,6 @@ struct TGameText {
     // Empties the five lines and presents the back buffer. The message lines
     // stay.
     void clearTxt(media::Media& media);
+    // Empties the two message lines.
+    void clearInfoBox();
 };

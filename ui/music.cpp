@@ -32,3 +32,26 @@ void pauseMusic(GameScreen& game) {
     }
     game.media.delay(100);
 }
+
+void playTitleTheme(GameScreen& game) {
+    game.music.musicChoice = -1;
+    game.media.playSound(game.music.tracks[titleTrack], game.musicChannels[titleTrack]);
+}
+
+void stopTitleTheme(GameScreen& game) {
+    game.media.pauseChannel(game.musicChannels[titleTrack]);
+}
+
+void silenceGameMusic(GameScreen& game) {
+    stopTitleTheme(game);
+    pauseMusic(game);
+}
+
+void playVictoryChorus(GameScreen& game) {
+    silenceGameMusic(game);
+    game.media.playSound(game.music.victoryMusic, game.musicChannels[victoryChannel]);
+}
+
+void stopVictoryChorus(GameScreen& game) {
+    game.media.pauseChannel(game.musicChannels[victoryChannel]);
+}

@@ -29,6 +29,15 @@ class FlowScript {
         return [this](media::Media& m) { onPump(m); };
     }
 
+    // Looks at every presented frame, those of screens that read no input
+    // included.
+    void watch(std::function<void(const Game&)> watcher) { watcher_ = std::move(watcher); }
+    media::FrameWatch frameWatch() {
+        return [this](media::Media&) {
+            if (game_ != nullptr && watcher_) watcher_(*game_);
+        };
+    }
+
     bool finished() const { return next_ == steps_.size(); }
     // The step the script was waiting on when it gave up, or empty.
     const std::string& stuckAt() const { return stuckAt_; }
@@ -58,6 +67,7 @@ class FlowScript {
     std::vector<NamedStep> steps_;
     std::size_t next_ = 0;
     Game* game_ = nullptr;
+    std::function<void(const Game&)> watcher_;
     std::uint64_t lastFrame_ = 0;
     std::uint32_t deadline_ = 30 * 60 * 1000;
     std::string stuckAt_;

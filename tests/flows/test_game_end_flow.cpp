@@ -7,6 +7,7 @@
 #include "media/audio_mixer.h"
 #include "media/file_set_operations.h"
 #include "tests/flows/flow_script.h"
+#include "tests/flows/shipped_campaign.h"
 #include "tests/support/headless_game.h"
 #include "world/game_info.h"
 #include "world/scenario_facts.h"
@@ -47,7 +48,8 @@ enum class Moment { Playing, ResultPage, StatusScreen, ScoreScreen, MainMenu };
 // Campaigns on the shipped data at Beginner with a short turn limit. The
 // front end starts `games` campaigns one after the other, noting how each
 // came back to it, then quits. The script plays every turn out: it ends each
-// movement phase and answers every other screen with Return.
+// movement phase, goes on from the options menu and answers every other
+// screen with Return.
 class EndsCampaign {
   public:
     EndsCampaign(int turns, int firstBest, int games = 1) : storedBest_(firstBest), games_(games) {
@@ -75,7 +77,7 @@ class EndsCampaign {
                 inSecond_ = game.state();
                 return true;
             }
-            m.scriptType(media::key::enter);
+            flows::answerBetweenTurns(game, m);
             if (movement && ++framesSincePress_ > framesBetweenPresses) {
                 framesSincePress_ = 0;
                 m.scriptKeyDown(endPhaseKey);

@@ -11,10 +11,16 @@
 
 #include <tuple>
 
+using flows::actUntil;
+using flows::answerBetweenTurns;
 using flows::answerOpeningScreens;
 using flows::clickAt;
+using flows::clickUntil;
+using flows::Condition;
 using flows::FlowScript;
+using flows::pressUntil;
 using flows::ShippedCampaign;
+using flows::typeUntil;
 
 namespace {
 
@@ -23,45 +29,6 @@ constexpr int olphid = 0; // in the citadel at (448, 684)
 constexpr int tiriel = 3; // in the fortress at (252, 741)
 constexpr int halvar = 2; // in the fortress at (1148, 513)
 constexpr int halvarsFortress = 10;
-
-using Condition = std::function<bool(const Game&)>;
-
-// A press or click made after the frame has read its input is flushed at the
-// end of that frame, as a real one would be, so an action is repeated until
-// its effect shows; but only after more frames than the longest glide draws,
-// so that a click is not doubled while its effect is still being drawn.
-constexpr int framesBeforeRetry = 60;
-
-FlowScript::Step actUntil(std::function<void(const Game&, media::Media&)> act, Condition done) {
-    auto wait = std::make_shared<int>(0);
-    return [act, done, wait](Game& game, media::Media& m) {
-        if (done(game)) return true;
-        if (*wait > 0) {
-            --*wait;
-            return false;
-        }
-        act(game, m);
-        *wait = framesBeforeRetry;
-        return false;
-    };
-}
-
-FlowScript::Step pressUntil(int key, Condition done) {
-    return actUntil([key](const Game&, media::Media& m) { m.scriptKeyDown(key); }, done);
-}
-
-FlowScript::Step typeUntil(int character, Condition done) {
-    return actUntil([character](const Game&, media::Media& m) { m.scriptType(character); }, done);
-}
-
-FlowScript::Step clickUntil(std::function<TPoint(const Game&)> where, Condition done) {
-    return actUntil(
-        [where](const Game& game, media::Media& m) {
-            const TPoint p = where(game);
-            clickAt(m, p.x, p.y);
-        },
-        done);
-}
 
 bool cursorAt(const Game& game, int x, int y) {
     return game.selector.x == x && game.selector.y == y;
@@ -262,7 +229,7 @@ TEST(PlayerTurnFlow, EndingThePhasePlaysOnToTheNextMovementPhase) {
                 m.channelPlaying(g.musicChannels[1]) && !m.channelPlaying(g.musicChannels[0]);
             return true;
         }
-        m.scriptType(media::key::enter);
+        answerBetweenTurns(g, m);
         return false;
     });
 
@@ -290,7 +257,7 @@ void playOneTurn(FlowScript& script) {
                pressUntil('O', [](const Game& g) { return g.gameSetup.currentPhase != 4; }));
     script.add("next movement phase", [](Game& g, media::Media& m) {
         if (g.gameSetup.currentTurn == 2 && g.gameSetup.currentPhase == 4) return true;
-        m.scriptType(media::key::enter);
+        answerBetweenTurns(g, m);
         return false;
     });
 }
@@ -353,10 +320,11 @@ TEST(TurnSequenceFlow, AWonGameIsLeftAfterTheOptionsPhase) {
     answerOpeningScreens(script);
     script.add("end phase",
                pressUntil('O', [](const Game& g) { return g.gameSetup.currentPhase != 4; }));
-    // The status screen of the Options phase; after it the game is over and
-    // the front end quits, which ends the script's wait.
-    script.add("status screen", [](Game&, media::Media& m) {
-        m.scriptType(media::key::enter);
+    // The options menu and the status screen of the Options phase; after
+    // them the game is over and the front end quits, which ends the script's
+    // wait.
+    script.add("status screen", [](Game& g, media::Media& m) {
+        answerBetweenTurns(g, m);
         return false;
     });
     campaign.play();

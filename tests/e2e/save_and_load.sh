@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The real program in a real window under Xvfb: a unit is moved, the game is
+# saved from the options menu and then left with its quit; the next game
+# cycle starts a fresh campaign, whose options menu loads the save back: the
+# game goes on after the saved turn with the pieces where they were saved,
+# as a second save from it shows.
+#   save_and_load.sh <game binary> <data folder> <work folder>
+# SAVE_AND_LOAD_RESOLUTION=1024x768 plays it at that resolution instead.
+set -euo pipefail
+binary=$1 data=$2 work=$3
+resolution=${SAVE_AND_LOAD_RESOLUTION:-800x600}
+
+if [ -z "${SAVE_AND_LOAD_UNDER_XVFB:-}" ]; then
+  export SAVE_AND_LOAD_UNDER_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+rm -rf "$work" && mkdir -p "$work/game"
+cp "$data"/* "$work/game"/
+# Fields 22 and 23 of the settings line are the resolution.
+awk -F, -v OFS=, -v w="${resolution%x*}" -v h="${resolution#*x}" \
+  '{ sub(/\r$/, ""); $22 = w; $23 = h; printf "%s\r\n", $0 }' \
+  "$data/gameInfo.unit" >"$work/game/gameInfo.unit"
+
+(cd "$work/game" && SDL_AUDIODRIVER=dummy exec "$binary") &
+pid=$!
+window=$(timeout 10 xdotool search --sync --name '^ShadowLords$' | head -n 1) || fail "no window"
+xdotool windowfocus --sync "$window"
+
+# A short press, held long enough for a frame to see the key down.
+tap() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.4; }
+shot() { import -window "$window" "$work/$1.png"; }
+slot=(gameInfo.sav galanors.sav shadowLords.sav Fortress.sav runeRing.sav)
+# Waits for a new save to land in the slot and keeps a copy of it.
+keep_save() { # keep_save <folder> [<folder of the save it replaces>]
+  local waited=0
+  until [ -f "$work/game/gameInfo.sav" ] &&
+    { [ -z "${2:-}" ] || ! cmp -s "$work/game/gameInfo.sav" "$work/$2/gameInfo.sav"; }; do
+    sleep 0.5
+    waited=$((waited + 1))
+    [ "$waited" -lt 20 ] || fail "no save appeared for $1"
+  done
+  sleep 1
+  mkdir -p "$work/$1"
+  for file in "${slot[@]}" mapInfo.sav; do cp "$work/game/$file" "$work/$1/"; done
+}
+# Field <n> of line <line> of a saved file.
+field() { awk -F, -v l="$3" -v n="$4" 'NR == l { sub(/\r$/, ""); print $n }' "$work/$1/$2"; }
+# Map positions (fields 7 and 8) of every Galanor unit of a save.
+positions() { awk -F, '{ print $7 "," $8 }' "$work/$1/galanors.sav"; }
+# Return through the splash, the status screen and the opening pages; in the
+# player's turn it only cycles the stack under the cursor.
+through_opening() {
+  for _ in $(seq 12); do
+    xdotool key Return
+    sleep 0.8
+  done
+  sleep 1
+}
+# Ends the movement phase and waits for the options menu.
+to_options_menu() {
+  tap o
+  sleep 5
+}
+
+sleep 1
+through_opening
+
+# A move: the next-unit key brings the cursor to Olphid in his citadel; the
+# select key picks him up for a forced march; he takes the steps he can pay
+# for and is put down.
+# The cursor glides to him first.
+tap n
+sleep 2
+tap d
+sleep 1
+xdotool key 0
+sleep 1
+for key in c x f; do tap "$key"; done
+tap d
+
+to_options_menu
+shot options_menu
+xdotool key 2
+keep_save first
+moved=$(field first galanors.sav 1 7),$(field first galanors.sav 1 8)
+[ "$moved" != "448,684" ] || fail "Olphid did not move before the save"
+[ "$(field first gameInfo.sav 1 6)" = 1 ] || fail "the first save is not of turn 1"
+
+# Quit: the question, then y; the game is left for a fresh one.
+sleep 2
+xdotool key 3
+sleep 1
+shot quit_question
+xdotool key y
+sleep 2
+for file in "${slot[@]}"; do
+  cmp -s "$work/game/$file" "$work/first/$file" || fail "quitting changed the save's $file"
+done
+
+# The fresh campaign of the next game cycle loads the save in its options
+# menu; the loaded game plays on from the turn after the one it was saved in.
+through_opening
+to_options_menu
+xdotool key 1
+sleep 3
+through_opening
+to_options_menu
+xdotool key 2
+keep_save second first
+[ "$(field second gameInfo.sav 1 6)" = 2 ] || fail "the loaded game did not go on with turn 2"
+[ "$(positions second)" = "$(positions first)" ] || fail "the loaded pieces are not where they were saved"
+
+# Leave the program with the quit and the window closed.
+sleep 2
+xdotool key 3
+sleep 1
+kill -TERM "$pid"
+waited=0
+while kill -0 "$pid" 2>/dev/null; do
+  sleep 0.5
+  waited=$((waited + 1))
+  [ "$waited" -lt 20 ] || fail "the program did not end when closed during the quit question"
+done
+wait "$pid" || fail "the program exited with an error"
+pid=
+echo "ok: $work/options_menu.png $work/quit_question.png"
