@@ -25,6 +25,9 @@ constexpr int princeGuards = 2;
 // A sleeping army is worth a walk of up to this many turns.
 constexpr int wakeTurns = 3;
 constexpr int maxCursorSteps = 120;
+// Armies this worn out rest a turn (or two, in a fortress of ours) rather
+// than march and fight at half strength.
+constexpr int restingFatigue = 6;
 constexpr std::string_view prince = "Yarthros";
 constexpr std::string_view enemyLeader = "Zaressth";
 
@@ -107,48 +110,45 @@ const TGalanor* princeInTheField(const Game& game) {
     return nullptr;
 }
 
-// The prince keeps behind walls: his own citadel while it is ours, else the
-// nearest fortress we hold.
-void shelterPrince(const Game& game, std::vector<Order>& orders) {
-    const TGalanor* unit = princeInTheField(game);
-    if (unit == nullptr || unit->fighting != 0 || unit->activeThisTurn != 0) return;
-    const WalkMap walks(game, *unit);
+// Where the prince spends this turn: behind walls, his own citadel's while it
+// is ours, else those of the nearest fortress we hold that he reaches this
+// turn; otherwise where he stands.
+TPoint princesPlace(const Game& game, const TGalanor& unit) {
+    const TPoint here{unit.x, unit.y};
+    if (unit.fighting != 0 || unit.activeThisTurn != 0) return here;
+    TGalanor probe = unit;
+    probe.march();
+    const WalkMap walks(game, unit);
     const TFortress* shelter = nullptr;
     for (const TFortress& fortress : game.fortresses) {
-        if (fortress.galanorOwned != 1 ||
-            walks.costTo({fortress.x, fortress.y}) == WalkMap::unreachable) {
-            continue;
-        }
-        if (fortress.name == prince) {
-            shelter = &fortress;
-            break;
-        }
-        if (shelter == nullptr ||
-            walks.costTo({fortress.x, fortress.y}) < walks.costTo({shelter->x, shelter->y})) {
+        const TPoint walls{fortress.x, fortress.y};
+        if (fortress.galanorOwned != 1 || walks.costTo(walls) > probe.moves) continue;
+        if (fortress.name == prince) return walls;
+        if (shelter == nullptr || walks.costTo(walls) < walks.costTo({shelter->x, shelter->y})) {
             shelter = &fortress;
         }
     }
-    if (shelter != nullptr && !standsOn(*unit, {shelter->x, shelter->y})) {
-        orders.push_back({unit->index, {shelter->x, shelter->y}, false});
-    }
+    return shelter != nullptr ? TPoint{shelter->x, shelter->y} : here;
 }
 
-// When enemies come near the prince, the nearest armies join him.
+// The prince takes his place; when enemies come near it, the nearest armies
+// join him there.
 void guardPrince(const Game& game, std::vector<Army>& armies, std::vector<Order>& orders) {
     const TGalanor* unit = princeInTheField(game);
     if (unit == nullptr) return;
-    const TPoint home{unit->x, unit->y};
+    const TPoint place = princesPlace(game, *unit);
+    if (!standsOn(*unit, place)) orders.push_back({unit->index, place, false});
     const bool threatened = std::any_of(
-        game.shadowRizus.begin(), game.shadowRizus.end(), [home](const TShadowRizu& enemy) {
+        game.shadowRizus.begin(), game.shadowRizus.end(), [place](const TShadowRizu& enemy) {
             return enemy.alive == 1 && enemy.visible == 1 &&
-                   ringDistance({enemy.x, enemy.y}, home) <= threatRings;
+                   ringDistance({enemy.x, enemy.y}, place) <= threatRings;
         });
     if (!threatened) return;
     int sent = 0;
-    for (Army* army : nearestFirst(armies, home)) {
-        if (sent == princeGuards) break;
+    for (Army* army : nearestFirst(armies, place)) {
+        if (sent == princeGuards || !army->reaches(place)) break;
         army->busy = true;
-        orders.push_back({army->index, home, false});
+        orders.push_back({army->index, place, false});
         ++sent;
     }
 }
@@ -262,7 +262,6 @@ void marchOn(const Game& game, std::vector<Army>& armies, std::vector<Order>& or
 std::vector<Order> planTurn(const Game& game) {
     std::vector<Army> armies = freeArmies(game);
     std::vector<Order> orders;
-    shelterPrince(game, orders);
     guardPrince(game, armies, orders);
     attackWhereOddsAreGood(game, armies, orders);
     wakeSleepers(game, armies, orders);
@@ -356,6 +355,14 @@ void carryOut(Game& game, const Order& order) {
     if (unit.alive != 1 || unit.visible != 1 || unit.fighting != 0 || unit.activeThisTurn != 0) {
         return;
     }
+    std::vector<Direction> steps = WalkMap(game, unit).stepsTo(order.target);
+    if (!order.attack && !steps.empty() && enemyHolds(game, order.target)) steps.pop_back();
+    // A unit that cannot make its first step is not picked up: left alone it
+    // rests and sheds fatigue.
+    TGalanor probe = unit;
+    probe.march();
+    if (steps.empty() || stepCost(game, unit, steps.front()) > probe.moves) return;
+
     if (!moveCursorTo(game, {unit.x, unit.y}) || !bringToTop(game, unit)) return;
     if (!standsOn(unit, order.target)) recruitGarrison(game, unit);
     // Nothing typed earlier may answer the march prompt.
@@ -363,8 +370,6 @@ void carryOut(Game& game, const Order& order) {
     runCommand(game, Command::Select);
     if (game.selector.unitSelected != 1 || game.currentUnit != unit.index) return;
 
-    std::vector<Direction> steps = WalkMap(game, unit).stepsTo(order.target);
-    if (!order.attack && !steps.empty() && enemyHolds(game, order.target)) steps.pop_back();
     for (const Direction direction : steps) {
         if (game.selector.unitSelected != 1 || stepCost(game, unit, direction) > unit.moves) break;
         const TPoint before{unit.x, unit.y};
