@@ -9,6 +9,7 @@
 #include "world/scenario_facts.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -240,22 +241,32 @@ void wakeSleepers(const Game& game, std::vector<Army>& armies, std::vector<Order
     }
 }
 
-// The rest march on the enemy fortress nearest each and wait beside it for
-// the others.
+std::optional<TPoint> nearestEnemyFortress(const Game& game, const Army& army) {
+    std::optional<TPoint> nearest;
+    for (const TFortress& fortress : game.fortresses) {
+        const TPoint walls{fortress.x, fortress.y};
+        const int cost = army.walks.costTo(walls);
+        if (fortress.galanorOwned != 0 || cost == WalkMap::unreachable) continue;
+        if (!nearest || cost < army.walks.costTo(*nearest)) nearest = walls;
+    }
+    return nearest;
+}
+
+// The rest march on the ShadowLords' leader's citadel, where the scenario is
+// won, and wait beside it for the others to gather; when no walk reaches it,
+// on the enemy fortress nearest each.
 void marchOn(const Game& game, std::vector<Army>& armies, std::vector<Order>& orders) {
+    const TPoint citadel = scenarioFacts(game.gameSetup.scenario).leaderCitadel;
+    const bool citadelHeld = enemyHolds(game, citadel);
     for (Army& army : armies) {
         if (army.busy) continue;
-        const TFortress* nearest = nullptr;
-        for (const TFortress& fortress : game.fortresses) {
-            if (fortress.galanorOwned != 0) continue;
-            if (nearest == nullptr || army.walks.costTo({fortress.x, fortress.y}) <
-                                          army.walks.costTo({nearest->x, nearest->y})) {
-                nearest = &fortress;
-            }
-        }
-        if (nearest == nullptr) continue;
+        const std::optional<TPoint> goal =
+            citadelHeld && army.walks.costTo(citadel) != WalkMap::unreachable
+                ? std::optional<TPoint>(citadel)
+                : nearestEnemyFortress(game, army);
+        if (!goal) continue;
         army.busy = true;
-        orders.push_back({army.index, {nearest->x, nearest->y}, false});
+        orders.push_back({army.index, *goal, false});
     }
 }
 
