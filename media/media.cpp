@@ -256,6 +256,9 @@ void Media::flip(int sync) {
     if (sync != 0) parts.pacer.waitForNextFrame(*parts.clock);
     if (parts.canvas) parts.canvas->present();
     ++parts.framesPresented;
+    // The sound card opens once the first frame is on the screen: loading the
+    // mixer and opening the device would otherwise delay it.
+    if (parts.framesPresented == 1 && parts.window) parts.audio->prepare();
     if (sync != 0 && parts.window) parts.prepareBeforeNextFrame();
     // Keeps the window responsive on screens that read no input.
     if (parts.sdlInput) parts.sdlInput->pump(parts.input, parts.closeRequested);
