@@ -85,8 +85,15 @@ FlowScript::Step actUntil(std::function<void(const Game&, media::Media&)> act, C
     };
 }
 
+// A key pressed and let go between two frames, as a player taps it. A key
+// never let go would count as held over into every later screen.
+void tap(media::Media& m, int key) {
+    m.scriptKeyDown(key);
+    m.scriptKeyUp(key);
+}
+
 FlowScript::Step pressUntil(int key, Condition done) {
-    return actUntil([key](const Game&, media::Media& m) { m.scriptKeyDown(key); }, done);
+    return actUntil([key](const Game&, media::Media& m) { tap(m, key); }, done);
 }
 
 FlowScript::Step typeUntil(int character, Condition done) {
@@ -195,7 +202,7 @@ TEST(PlayerTurnFlow, KeyboardMouseOverviewAndNumberPad) {
         if (g.selector.unitSelected == 0) return true;
         const int key = affordableDirectionKey(g);
         if (key == 0) return true; // nothing affordable: the checks below fail
-        m.scriptKeyDown(key);
+        tap(m, key);
         return false;
     });
 
@@ -442,11 +449,11 @@ TEST(PlayerTurnFlow, AnAttackIsOpenedJoinedAndFoughtInTheCombatPhase) {
         unit.fighting = 0;
         return step.key != 0;
     });
-    script.add("Olphid attacks",
-               actUntil([&](const Game&, media::Media& m) { m.scriptKeyDown(step.key); },
-                        [&](const Game& g) {
-                            return g.galanors[olphid].x == target.x && g.selector.unitSelected == 0;
-                        }));
+    script.add("Olphid attacks", actUntil([&](const Game&, media::Media& m) { tap(m, step.key); },
+                                          [&](const Game& g) {
+                                              return g.galanors[olphid].x == target.x &&
+                                                     g.selector.unitSelected == 0;
+                                          }));
     script.add("back to the citadel",
                clickUntil([&](const Game& g) { return screenOf(g, citadel.x, citadel.y); },
                           cursorIsAt(citadel.x, citadel.y)));
@@ -459,7 +466,7 @@ TEST(PlayerTurnFlow, AnAttackIsOpenedJoinedAndFoughtInTheCombatPhase) {
             if (!g.battles.empty()) joined = g.battles[0];
             return true;
         }
-        m.scriptKeyDown(step.key);
+        tap(m, step.key);
         return false;
     });
     script.add("end phase", pressUntil('O', [&](const Game& g) {
