@@ -3,9 +3,11 @@
 #include "app/game.h"
 #include "app/introduction.h"
 #include "app/player_turn.h"
+#include "app/prompts.h"
 #include "app/startup.h"
 #include "rules/piece_lookups.h"
 #include "tests/support/headless_game.h"
+#include "ui/calculator.h"
 #include "ui/status_screen.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,14 @@ struct ScreenPair {
     bool joystick = true;
 };
 
+// The prompts ask about the first unit and fortress of the scenario.
+void askAboutFirstPieces(Game& game) {
+    game.currentUnit = 0;
+    game.currentFortress = 0;
+    game.selector.x = game.galanors[0].x;
+    game.selector.y = game.galanors[0].y;
+}
+
 } // namespace
 
 TEST(HeldKeys, APressHeldIntoTheNextScreenDoesNotAnswerIt) {
@@ -102,6 +112,15 @@ TEST(HeldKeys, APressHeldIntoTheNextScreenDoesNotAnswerIt) {
         {"splash, then status screen", showSplash, [](Game& g) { showStatusScreen(g); }},
         {"one story panel, then the next", [](Game& g) { showIntroduction(g, "part1"); },
          [](Game& g) { showIntroduction(g, "part2"); }},
+        // Recruiting asks for warriors, then at once for riders.
+        {"number entry, then the next", [](Game& g) { enterNumber(g, 0); },
+         [](Game& g) { enterNumber(g, 0); }, media::key::enter, false},
+        {"march prompt, then garrison prompt",
+         [](Game& g) {
+             askAboutFirstPieces(g);
+             askMarchMode(g, false);
+         },
+         [](Game& g) { askGarrisonAction(g); }, '1', false},
     };
     const Hold holds[] = {
         {Hold::Device::Key, 100, 0},   // a tenth of a second, no repeat
