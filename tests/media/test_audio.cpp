@@ -132,9 +132,18 @@ TEST(PcmBudget, ReleasesTheLeastRecentSoundsThatAreNotSounding) {
     EXPECT_TRUE(held->decoded() && latest->decoded());
 }
 
-// The window back end, on SDL's dummy driver and with no driver at all.
+// The window back end, on SDL's dummy driver and with no driver at all. SDL
+// runs before the sound card opens, as in the window back end: SDL_mixer
+// loses a pause made in the first millisecond of SDL's clock.
 struct DeviceAudioTest : ::testing::Test {
-    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+    void SetUp() override {
+        SDL_Init(SDL_INIT_EVENTS);
+        SDL_Delay(2);
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        SDL_Quit();
+    }
 };
 
 TEST_F(DeviceAudioTest, DummyDevicePlaysAndPausesChannels) {
