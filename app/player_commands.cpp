@@ -8,6 +8,7 @@
 #include "rules/movement.h"
 #include "rules/stacking.h"
 #include "ui/glide.h"
+#include "ui/screen_input.h"
 #include "ui/unit_panel.h"
 #include "world/terrain_description.h"
 #include "world/visibility.h"
@@ -192,7 +193,7 @@ void endAttackSelection(Game& game, int x, int y, int index) {
     game.selector.clearMoveArrows();
 }
 
-Command pendingCommand(Game& game) {
+Command pendingCommand(Game& game, ScreenInput& input) {
     media::Media& m = game.media;
     const TKeyHandler& keys = game.keyHandler;
     const mouseSelector& pointer = game.mouseControls;
@@ -219,7 +220,8 @@ Command pendingCommand(Game& game) {
         {Command::HexGrid, keyH, pointer.hFrame, joy.button6},
     };
     for (const Source& source : sources) {
-        if (m.keyDown(source.key) != 0 || source.pointerFrame == 1 || source.joystickFlag == 1) {
+        if (input.keyDown(source.key) != 0 || source.pointerFrame == 1 ||
+            source.joystickFlag == 1) {
             return source.command;
         }
         // A right click anywhere asks for the garrison too, counted only
@@ -229,6 +231,11 @@ Command pendingCommand(Game& game) {
         }
     }
     return Command::None;
+}
+
+bool opensAScreen(Command command) {
+    return command == Command::Select || command == Command::Garrison ||
+           command == Command::EndPhase;
 }
 
 std::optional<GameExit> runCommand(Game& game, Command command) {

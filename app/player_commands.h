@@ -8,6 +8,7 @@
 #include <optional>
 
 struct Game;
+class ScreenInput;
 
 enum class Command {
     None,
@@ -30,8 +31,14 @@ enum class Command {
 // longer carries it, the HUD text is cleared and the move arrows disappear.
 void endAttackSelection(Game& game, int x, int y, int index);
 
-// The command the devices ask for in this frame.
-Command pendingCommand(Game& game);
+// The command the devices ask for in this frame. Keys are read through
+// `input`, so a key held over from another screen asks for nothing.
+Command pendingCommand(Game& game, ScreenInput& input);
+
+// True for the commands that may open a screen of their own (a prompt, the
+// number pad, the rest of the turn): a key still held when it closes was
+// meant for that screen.
+bool opensAScreen(Command command);
 
 // Carries out `command` and sets its pointer frame back to 0. Answers how the
 // game was left when the command ended the turn and the game with it.

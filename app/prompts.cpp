@@ -4,6 +4,7 @@
 #include "media/text.h"
 #include "ui/calculator.h"
 #include "ui/frame_renderer.h"
+#include "ui/screen_input.h"
 #include "ui/unit_panel.h"
 #include "world/visibility.h"
 
@@ -46,18 +47,21 @@ int clickedAnswer(Game& game, PromptButtons prompt) {
 int waitForAnswer(Game& game, PromptButtons prompt, int handRight) {
     media::Media& m = game.media;
     game.promptButtons = prompt;
+    // The key that asked the question may still be down, and its repeats
+    // answer nothing.
+    ScreenInput input(m, TypeAhead::Keep);
     int answer = 0;
     while (!isAnswer(answer)) {
         if (m.closeRequested()) {
             answer = answerEscape;
             break;
         }
-        answer = m.getKey();
+        answer = input.nextCharacter();
         const int px = m.mouseX();
         const int py = m.mouseY();
         showHandPointer(game, px >= handLeft && px <= handRight && py >= promptButtonTop &&
                                   py <= promptButtonBottom);
-        if (m.mouseHit(1) != 0) {
+        if (input.leftClicked()) {
             const int clicked = clickedAnswer(game, prompt);
             if (clicked != 0) answer = clicked;
         }

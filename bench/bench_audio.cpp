@@ -17,6 +17,7 @@ void FirstPlayOfMusicTrack(benchmark::State& state) {
     assets::registerEmbeddedAssets(catalogue);
     const auto track = catalogue.find("incbin::SLMusic1.ogg");
     auto audio = media::Audio::createDevice();
+    audio->prepare();
     if (!track || SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         state.SkipWithError("no track or no audio device");
         return;

@@ -60,9 +60,12 @@ class Audio {
     virtual void pause(Channel channel) = 0;
     virtual bool playing(Channel channel) const = 0; // sounding and not paused
     virtual void advance(int /*milliseconds*/) {}    // headless: mix this much audio
+    // Opens the sound card now rather than when the first sound plays.
+    virtual void prepare() {}
 
     // The sound card through SDL2_mixer; without one, a silent Audio that
-    // still keeps every channel's state.
+    // still keeps every channel's state. The card opens at the first sound
+    // or prepare(), so creating it costs nothing at start-up.
     static std::unique_ptr<Audio> createDevice();
     // A software mixer driven by advance() (see media/audio_mixer.h).
     static std::unique_ptr<Audio> createHeadless();

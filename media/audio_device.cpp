@@ -1,11 +1,13 @@
 // The window back end's audio: SDL2_mixer on the sound card, or a silent
-// stand-in that keeps channel state on real time when no device opens.
+// stand-in that keeps channel state on real time when no device opens. The
+// device opens when the first sound plays or when the caller has time for it
+// (after the first frame is shown), not when the program starts.
 #include "media/audio.h"
 #include "media/audio_mixer.h"
+#include "media/mixer_library.h"
 #include "media/pcm_budget.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -56,31 +58,32 @@ struct StreamVoice {
     }
 };
 
-class DeviceAudio : public Audio {
+class MixerAudio : public Audio {
   public:
     static constexpr int initialVoices = 16;
     static constexpr int voiceGrowth = 8;
     static constexpr int maxVoices = 256;
 
     // Null when there is no device to open.
-    static std::unique_ptr<DeviceAudio> open() {
-        if (!openDevice()) return nullptr;
-        auto audio = std::unique_ptr<DeviceAudio>(new DeviceAudio);
-        audio->voices_ = Mix_AllocateChannels(initialVoices);
+    static std::unique_ptr<MixerAudio> open() {
+        const MixerLibrary* mixer = MixerLibrary::load();
+        if (!mixer || !openDevice(*mixer)) return nullptr;
+        auto audio = std::unique_ptr<MixerAudio>(new MixerAudio(*mixer));
+        audio->voices_ = mixer->allocateChannels(initialVoices);
         audio->carrier_ =
-            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(audio->silence_.data()),
-                              static_cast<Uint32>(audio->silence_.size() * sizeof(std::int16_t)));
+            mixer->quickLoadRaw(reinterpret_cast<Uint8*>(audio->silence_.data()),
+                                static_cast<Uint32>(audio->silence_.size() * sizeof(std::int16_t)));
         if (!audio->carrier_) return nullptr;
         return audio;
     }
 
-    ~DeviceAudio() override {
-        Mix_HaltChannel(-1); // also removes the streams' effects
+    ~MixerAudio() override {
+        mix_.haltChannel(-1); // also removes the streams' effects
         streams_.clear();
         for (auto& [data, cached] : chunks_)
-            Mix_FreeChunk(cached.chunk);
-        if (carrier_) Mix_FreeChunk(carrier_);
-        Mix_CloseAudio();
+            mix_.freeChunk(cached.chunk);
+        if (carrier_) mix_.freeChunk(carrier_);
+        mix_.closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -89,8 +92,8 @@ class DeviceAudio : public Audio {
         const int id = reserved_++;
         growTo(reserved_ + voiceGrowth);
         stopStream(id);
-        Mix_HaltChannel(id); // an anonymous voice may hold it
-        Mix_ReserveChannels(reserved_);
+        mix_.haltChannel(id); // an anonymous voice may hold it
+        mix_.reserveChannels(reserved_);
         return Channel{id};
     }
 
@@ -102,7 +105,7 @@ class DeviceAudio : public Audio {
         if (data.streamed()) return playStream(data, channel);
         Mix_Chunk* chunk = chunkFor(data);
         if (!chunk) {
-            if (channel) Mix_HaltChannel(channel.id); // replaced by silence
+            if (channel) mix_.haltChannel(channel.id); // replaced by silence
             return channel;
         }
         const int used = playChunk(chunk, channel, 0);
@@ -114,11 +117,11 @@ class DeviceAudio : public Audio {
     }
 
     void pause(Channel channel) override {
-        if (valid(channel)) Mix_Pause(channel.id);
+        if (valid(channel)) mix_.pause(channel.id);
     }
 
     bool playing(Channel channel) const override {
-        if (!valid(channel) || !Mix_Playing(channel.id) || Mix_Paused(channel.id)) return false;
+        if (!valid(channel) || !mix_.playing(channel.id) || mix_.paused(channel.id)) return false;
         const auto stream = streams_.find(channel.id);
         return stream == streams_.end() || !stream->second->finished;
     }
@@ -129,25 +132,25 @@ class DeviceAudio : public Audio {
     // through ALSA are not tried on a machine without a sound card: ALSA
     // would fill the terminal with errors. The file and silent drivers are
     // only for those who name them.
-    static bool openDevice() {
-        if (SDL_getenv("SDL_AUDIODRIVER")) return openMixer();
+    static bool openDevice(const MixerLibrary& mixer) {
+        if (SDL_getenv("SDL_AUDIODRIVER")) return openMixer(mixer);
         const bool soundCard = alsaHasCard();
         for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
             const std::string_view driver = SDL_GetAudioDriver(i);
             if (driver == "disk" || driver == "dummy") continue;
             if ((driver == "alsa" || driver == "sndio") && !soundCard) continue;
             SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.data());
-            const bool opened = openMixer();
+            const bool opened = openMixer(mixer);
             SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
             if (opened) return true;
         }
         return false;
     }
 
-    static bool openMixer() {
+    static bool openMixer(const MixerLibrary& mixer) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
         // Our PCM is always in this format; SDL converts for the hardware.
-        if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, mixChannels, 1024, nullptr, 0) < 0) {
+        if (mixer.openAudioDevice(mixRate, AUDIO_S16SYS, mixChannels, 1024, nullptr, 0) < 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
@@ -166,17 +169,17 @@ class DeviceAudio : public Audio {
         Mix_Chunk* chunk;
     };
 
-    DeviceAudio() = default;
+    explicit MixerAudio(const MixerLibrary& mixer) : mix_(mixer) {}
 
     bool valid(Channel channel) const { return channel && channel.id < voices_; }
 
     // Plays `chunk` on `channel` or a free voice, from its start and
     // unpaused; the voice used, or -1.
     int playChunk(Mix_Chunk* chunk, Channel channel, int loops) {
-        int used = Mix_PlayChannel(channel ? channel.id : -1, chunk, loops);
+        int used = mix_.playChannel(channel ? channel.id : -1, chunk, loops);
         if (used < 0 && !channel && growTo(voices_ + voiceGrowth))
-            used = Mix_PlayChannel(-1, chunk, loops);
-        if (used >= 0) Mix_Resume(used);
+            used = mix_.playChannel(-1, chunk, loops);
+        if (used >= 0) mix_.resume(used);
         return used;
     }
 
@@ -185,7 +188,7 @@ class DeviceAudio : public Audio {
     Channel playStream(SoundData& data, Channel channel) {
         auto stream = SoundStream::open(data.encoded());
         if (!stream) {
-            if (channel) Mix_HaltChannel(channel.id); // replaced by silence
+            if (channel) mix_.haltChannel(channel.id); // replaced by silence
             return channel;
         }
         const int used = playChunk(carrier_, channel, -1);
@@ -194,8 +197,8 @@ class DeviceAudio : public Audio {
         voice->sound = data.shared_from_this();
         voice->stream = std::move(stream);
         // Playing a chunk drops a channel's effects, so the effect comes after.
-        if (Mix_RegisterEffect(used, &StreamVoice::fill, nullptr, voice.get()) == 0) {
-            Mix_HaltChannel(used);
+        if (mix_.registerEffect(used, &StreamVoice::fill, nullptr, voice.get()) == 0) {
+            mix_.haltChannel(used);
             return channel;
         }
         streams_[used] = std::move(voice);
@@ -206,7 +209,7 @@ class DeviceAudio : public Audio {
         const auto stream = streams_.find(id);
         if (stream == streams_.end()) return;
         // Takes the mixer's lock: once it returns the effect no longer runs.
-        Mix_UnregisterEffect(id, &StreamVoice::fill);
+        mix_.unregisterEffect(id, &StreamVoice::fill);
         streams_.erase(stream);
     }
 
@@ -218,7 +221,7 @@ class DeviceAudio : public Audio {
                 ++it;
                 continue;
             }
-            Mix_HaltChannel(it->first); // removes the effect under the lock
+            mix_.haltChannel(it->first); // removes the effect under the lock
             it = streams_.erase(it);
         }
     }
@@ -226,7 +229,7 @@ class DeviceAudio : public Audio {
     bool growTo(int count) {
         count = std::min(count, maxVoices);
         if (count <= voices_) return false;
-        voices_ = Mix_AllocateChannels(count);
+        voices_ = mix_.allocateChannels(count);
         return true;
     }
 
@@ -236,7 +239,7 @@ class DeviceAudio : public Audio {
         std::vector<std::int16_t>& pcm = data.pcm();
         if (pcm.empty()) return nullptr;
         Mix_Chunk* chunk =
-            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
+            mix_.quickLoadRaw(reinterpret_cast<Uint8*>(pcm.data()),
                               static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
         if (chunk) chunks_.emplace(&data, CachedChunk{data.shared_from_this(), chunk});
         return chunk;
@@ -246,7 +249,7 @@ class DeviceAudio : public Audio {
         const auto cached = chunks_.find(&data);
         if (cached == chunks_.end()) return false;
         for (int id = 0; id < voices_; ++id) {
-            if (Mix_GetChunk(id) == cached->second.chunk && playing(Channel{id})) return true;
+            if (mix_.getChunk(id) == cached->second.chunk && playing(Channel{id})) return true;
         }
         return false;
     }
@@ -256,12 +259,13 @@ class DeviceAudio : public Audio {
         if (cached == chunks_.end()) return;
         // Paused channels still point at the chunk: stop them first.
         for (int id = 0; id < voices_; ++id) {
-            if (Mix_GetChunk(id) == cached->second.chunk) Mix_HaltChannel(id);
+            if (mix_.getChunk(id) == cached->second.chunk) mix_.haltChannel(id);
         }
-        Mix_FreeChunk(cached->second.chunk);
+        mix_.freeChunk(cached->second.chunk);
         chunks_.erase(cached);
     }
 
+    const MixerLibrary& mix_;
     int voices_ = 0;
     int reserved_ = 0;
     std::unordered_map<const SoundData*, CachedChunk> chunks_;
@@ -272,11 +276,44 @@ class DeviceAudio : public Audio {
     std::unordered_map<int, std::unique_ptr<StreamVoice>> streams_;
 };
 
+// The sound card, opened on first need. Until then it only numbers the
+// channels the game reserves; both back ends number reserved channels from 0
+// in the order asked, so the numbers stay valid once it opens.
+class DeferredAudio : public Audio {
+  public:
+    Channel allocChannel() override {
+        if (device_) return device_->allocChannel();
+        return Channel{reservedBeforeOpening_++};
+    }
+
+    Channel play(const Sound& sound, Channel channel) override {
+        prepare();
+        return device_->play(sound, channel);
+    }
+
+    // Nothing plays before the device opens.
+    void pause(Channel channel) override {
+        if (device_) device_->pause(channel);
+    }
+    bool playing(Channel channel) const override { return device_ && device_->playing(channel); }
+
+    void prepare() override {
+        if (device_) return;
+        device_ = MixerAudio::open();
+        if (!device_) device_ = std::make_unique<SilentAudio>();
+        for (int i = 0; i < reservedBeforeOpening_; ++i)
+            device_->allocChannel();
+    }
+
+  private:
+    std::unique_ptr<Audio> device_;
+    int reservedBeforeOpening_ = 0;
+};
+
 } // namespace
 
 std::unique_ptr<Audio> Audio::createDevice() {
-    if (auto device = DeviceAudio::open()) return device;
-    return std::make_unique<SilentAudio>();
+    return std::make_unique<DeferredAudio>();
 }
 
 } // namespace media

@@ -204,6 +204,9 @@ std::unique_ptr<Media> Media::createHeadless(AssetCatalogue catalogue,
 
 bool Media::openGraphics(int width, int height, int depth, int refreshRate, int /*flags*/) {
     Parts& parts = *parts_;
+    // Pacing counts from the request: the time the window takes to appear is
+    // part of the first frame's wait, not added to it.
+    const std::uint32_t requested = parts.clock->now();
     parts.closeDisplay();
     if (width <= 0 || height <= 0 || width > maxGraphicsSide || height > maxGraphicsSide) {
         return false;
@@ -227,7 +230,7 @@ bool Media::openGraphics(int width, int height, int depth, int refreshRate, int 
     parts.height = height;
     parts.drawCalls = 0;
     parts.framesPresented = 0;
-    parts.pacer.start(refreshRate, parts.clock->now());
+    parts.pacer.start(refreshRate, requested);
     return true;
 }
 
@@ -257,6 +260,9 @@ void Media::flip(int sync) {
     if (parts.canvas) parts.canvas->present();
     ++parts.framesPresented;
     if (parts.options.watch) parts.options.watch(*this);
+    // The sound card opens once the first frame is on the screen: loading the
+    // mixer and opening the device would otherwise delay it.
+    if (parts.framesPresented == 1 && parts.window) parts.audio->prepare();
     if (sync != 0 && parts.window) parts.prepareBeforeNextFrame();
     // Keeps the window responsive on screens that read no input.
     if (parts.sdlInput) parts.sdlInput->pump(parts.input, parts.closeRequested);

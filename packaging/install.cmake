@@ -53,4 +53,6 @@ the keyboard or a joystick, in a window or full screen, with music and sound.")
 # The runtime libraries come from the program's own links, with the versions
 # the build machine's packages promise.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The mixer is loaded at run time, so it is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0")
 include(CPack)

@@ -3,6 +3,7 @@
 #include "media/text.h"
 #include "ui/frame_renderer.h"
 #include "ui/game_screen.h"
+#include "ui/screen_input.h"
 
 #include <string>
 
@@ -102,6 +103,9 @@ int enterNumber(GameScreen& game, int echo) {
     TCalculator& calculator = game.calculator;
     std::string& echoLine = game.gameText.txt5;
     std::string digits;
+    // Return may still be down from the entry before: its repeats must not
+    // end this one.
+    ScreenInput input(m, TypeAhead::Keep);
     calculator.drawCalculator = 1;
     for (;;) {
         drawFrame(game, {});
@@ -109,8 +113,8 @@ int enterNumber(GameScreen& game, int echo) {
         const int py = m.mouseY();
         const bool overPad = px >= padLeft && px <= padRight && py >= padTop && py <= padBottom;
         showHandPointer(game, overPad ? 1 : 0);
-        int character = m.getKey();
-        if (m.mouseHit(1) > 0) {
+        int character = input.nextCharacter();
+        if (input.leftClicked()) {
             if (const int key = calculatorKeyAt(px, py); key != 0) {
                 character = key;
                 setPadFrames(calculator, key);

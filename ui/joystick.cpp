@@ -3,6 +3,7 @@
 #include "media/input_state.h"
 #include "ui/game_screen.h"
 #include "ui/input_latch.h"
+#include "ui/screen_input.h"
 
 #include <array>
 
@@ -35,11 +36,10 @@ JoystickInput joystickInputAt(float stickX, float stickY, unsigned buttonsHeld) 
     return JoystickInput::None;
 }
 
-void pollJoystick(GameScreen& game) {
+void pollJoystick(GameScreen& game, ScreenInput& screenInput) {
     media::Media& m = game.media;
     unsigned held = 0;
     for (int button = 0; button < media::InputState::joystickButtonCount; ++button)
-        if (m.joyDown(button, 0)) held |= 1u << button;
-    const JoystickInput input = joystickInputAt(m.joyX(0), m.joyY(0), held);
-    latchJoystick(game, input);
+        if (screenInput.joystickButtonDown(button)) held |= 1u << button;
+    latchJoystick(game, joystickInputAt(m.joyX(0), m.joyY(0), held));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 struct GameScreen;
+class ScreenInput;
 
 struct TJoystick {
     int joyLeft = 0;
@@ -44,6 +45,7 @@ enum class JoystickInput {
 // inclusive; between the windows and beyond them nothing is asked for.
 JoystickInput joystickInputAt(float stickX, float stickY, unsigned buttonsHeld);
 
-// Reads port 0. A match latches its flag and waits 200 ms; no match clears
-// every flag without waiting.
-void pollJoystick(GameScreen& game);
+// Reads port 0, the buttons through `screenInput` (a button held over from
+// another screen counts as up). A match latches its flag and waits 200 ms; no
+// match clears every flag without waiting.
+void pollJoystick(GameScreen& game, ScreenInput& screenInput);

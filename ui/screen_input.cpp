@@ -26,35 +26,46 @@ int keyOf(int character) {
 
 } // namespace
 
-ScreenInput::ScreenInput(media::Media& media) : media_(media) {
-    media_.flushKeys();
-    media_.flushMouse();
+ScreenInput::ScreenInput(media::Media& media, TypeAhead typeAhead) : media_(media) {
+    if (typeAhead == TypeAhead::Discard) {
+        media_.flushKeys();
+        media_.flushMouse();
+    }
+    noteHeldOver();
+}
+
+void ScreenInput::noteHeldOver() {
     for (std::size_t code = 0; code < heldOverKeys_.size(); ++code)
         heldOverKeys_[code] = media_.keyHeld(static_cast<int>(code)) != 0;
     for (std::size_t button = 0; button < heldOverButtons_.size(); ++button)
         heldOverButtons_[button] = media_.joyDown(static_cast<int>(button), 0) != 0;
 }
 
-int ScreenInput::nextCharacter() {
-    for (;;) {
-        const int character = media_.getKey();
-        // getKey has just pumped, so the held table is current: a released
-        // key answers again from its next press.
-        for (std::size_t code = 0; code < heldOverKeys_.size(); ++code) {
-            if (heldOverKeys_[code] && media_.keyHeld(static_cast<int>(code)) == 0)
-                heldOverKeys_[code] = false;
-        }
-        const int key = keyOf(character);
-        if (key < 0 || !heldOverKeys_[static_cast<std::size_t>(key)]) return character;
+void ScreenInput::noteReleases() {
+    for (std::size_t code = 0; code < heldOverKeys_.size(); ++code) {
+        if (heldOverKeys_[code] && media_.keyHeld(static_cast<int>(code)) == 0)
+            heldOverKeys_[code] = false;
     }
 }
 
-bool ScreenInput::keyDown(int code) {
-    if (code < 0 || static_cast<std::size_t>(code) >= heldOverKeys_.size()) return false;
-    const bool down = media_.keyDown(code) != 0;
-    auto& heldOver = heldOverKeys_[static_cast<std::size_t>(code)];
-    if (heldOver && media_.keyHeld(code) == 0) heldOver = false;
-    return down && !heldOver;
+int ScreenInput::keyDown(int code) {
+    // keyDown pumps, so the held table is current: a released key answers
+    // again from its next press.
+    const int down = media_.keyDown(code);
+    noteReleases();
+    const bool heldOver = code >= 0 && static_cast<std::size_t>(code) < heldOverKeys_.size() &&
+                          heldOverKeys_[static_cast<std::size_t>(code)];
+    return heldOver ? 0 : down;
+}
+
+int ScreenInput::nextCharacter() {
+    for (;;) {
+        const int character = media_.getKey();
+        // getKey has just pumped, as keyDown does.
+        noteReleases();
+        const int key = keyOf(character);
+        if (key < 0 || !heldOverKeys_[static_cast<std::size_t>(key)]) return character;
+    }
 }
 
 bool ScreenInput::leftClicked() {

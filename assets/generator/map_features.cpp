@@ -18,25 +18,28 @@ float clamp01(float v) {
 
 } // namespace
 
-void drawTree(Picture& picture, float x, float y, float size, std::uint32_t seed) {
+void drawCrown(Picture& picture, float x, float y, float size, std::uint32_t seed) {
     Rng rng(seed);
     const float hue = rng.range(-0.12f, 0.12f);
     const Rgba dark = rgb(26, static_cast<int>(60 + 30 * hue), 24);
     const Rgba mid = rgb(static_cast<int>(52 + 40 * hue), 98, 40);
     const Rgba light = rgb(static_cast<int>(110 + 40 * hue), 150, 70);
+    fillCircle(picture, x, y, size * 0.68f, dark, 1.2f);
+    for (int i = 0; i < 3; ++i) {
+        const float angle = rng.range(0.0f, 6.28f);
+        fillCircle(picture, x + std::cos(angle) * size * 0.3f, y + std::sin(angle) * size * 0.25f,
+                   size * 0.42f, mid, 1.0f);
+    }
+    fillCircle(picture, x - size * 0.2f, y - size * 0.22f, size * 0.3f, light, 1.5f);
+    fillCircle(picture, x - size * 0.28f, y - size * 0.3f, size * 0.12f,
+               mix(light, rgb(200, 220, 140), 0.4f), 1.0f);
+}
+
+void drawTree(Picture& picture, float x, float y, float size, std::uint32_t seed) {
     fillEllipse(picture, x + size * 0.35f, y + size * 0.05f, size * 0.75f, size * 0.32f, kShadow,
                 1.5f);
     drawLine(picture, {x, y}, {x, y - size * 0.5f}, std::max(1.2f, size * 0.18f), rgb(78, 54, 32));
-    const float cy = y - size * 0.95f;
-    fillCircle(picture, x, cy, size * 0.68f, dark, 1.2f);
-    for (int i = 0; i < 3; ++i) {
-        const float angle = rng.range(0.0f, 6.28f);
-        fillCircle(picture, x + std::cos(angle) * size * 0.3f, cy + std::sin(angle) * size * 0.25f,
-                   size * 0.42f, mid, 1.0f);
-    }
-    fillCircle(picture, x - size * 0.2f, cy - size * 0.22f, size * 0.3f, light, 1.5f);
-    fillCircle(picture, x - size * 0.28f, cy - size * 0.3f, size * 0.12f,
-               mix(light, rgb(200, 220, 140), 0.4f), 1.0f);
+    drawCrown(picture, x, y - size * 0.95f, size, seed);
 }
 
 void drawConifer(Picture& picture, float x, float y, float size, bool snowy, std::uint32_t seed) {

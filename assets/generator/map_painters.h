@@ -39,6 +39,9 @@ Picture groundTile(Terrain terrain);
 // Features shared by terrain tiles and places. (x, y) is the foot of the
 // feature in tile coordinates.
 void drawTree(Picture& picture, float x, float y, float size, std::uint32_t seed);
+// The leafy crown of a broad-leaved tree centred on (x, y), as drawTree draws
+// it above the trunk.
+void drawCrown(Picture& picture, float x, float y, float size, std::uint32_t seed);
 void drawConifer(Picture& picture, float x, float y, float size, bool snowy, std::uint32_t seed);
 void drawPeak(Picture& picture, float x, float y, float halfWidth, float height, bool snowy,
               std::uint32_t seed);

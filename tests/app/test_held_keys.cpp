@@ -2,8 +2,12 @@
 // only the screen it was pressed on: the next one waits for a fresh press.
 #include "app/game.h"
 #include "app/introduction.h"
+#include "app/player_turn.h"
+#include "app/prompts.h"
 #include "app/startup.h"
+#include "rules/piece_lookups.h"
 #include "tests/support/headless_game.h"
+#include "ui/calculator.h"
 #include "ui/status_screen.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +37,9 @@ struct Hold {
 };
 
 // The script, quiet until `start` holds the clock's reading at the first
-// screen.
-media::InputScript holdScript(Hold hold,
+// screen. A key hold presses `key`, whose code is also the character it
+// types.
+media::InputScript holdScript(Hold hold, int key,
                               std::shared_ptr<const std::optional<std::uint32_t>> start) {
     struct State {
         bool down = false;
@@ -43,14 +48,14 @@ media::InputScript holdScript(Hold hold,
         int freshStage = 0;
     };
     auto state = std::make_shared<State>();
-    const auto press = [hold](media::Media& m, bool down) {
+    const auto press = [hold, key](media::Media& m, bool down) {
         if (hold.device == Hold::Device::JoystickButton) {
             m.scriptJoyButton(0, down);
         } else if (down) {
-            m.scriptKeyDown(media::key::enter);
-            m.scriptType(media::key::enter);
+            m.scriptKeyDown(key);
+            m.scriptType(key);
         } else {
-            m.scriptKeyUp(media::key::enter);
+            m.scriptKeyUp(key);
         }
     };
     return [=](media::Media& m) {
@@ -83,11 +88,22 @@ media::InputScript holdScript(Hold hold,
     };
 }
 
-// The first screen and the one that follows it.
+// The first screen and the one that follows it, both answered by `key` (and
+// by joystick button 0 where `joystick` says so).
 struct ScreenPair {
     const char* name;
     std::function<void(Game&)> first, next;
+    int key = media::key::enter;
+    bool joystick = true;
 };
+
+// The prompts ask about the first unit and fortress of the scenario.
+void askAboutFirstPieces(Game& game) {
+    game.currentUnit = 0;
+    game.currentFortress = 0;
+    game.selector.x = game.galanors[0].x;
+    game.selector.y = game.galanors[0].y;
+}
 
 } // namespace
 
@@ -96,6 +112,15 @@ TEST(HeldKeys, APressHeldIntoTheNextScreenDoesNotAnswerIt) {
         {"splash, then status screen", showSplash, [](Game& g) { showStatusScreen(g); }},
         {"one story panel, then the next", [](Game& g) { showIntroduction(g, "part1"); },
          [](Game& g) { showIntroduction(g, "part2"); }},
+        // Recruiting asks for warriors, then at once for riders.
+        {"number entry, then the next", [](Game& g) { enterNumber(g, 0); },
+         [](Game& g) { enterNumber(g, 0); }, media::key::enter, false},
+        {"march prompt, then garrison prompt",
+         [](Game& g) {
+             askAboutFirstPieces(g);
+             askMarchMode(g, false);
+         },
+         [](Game& g) { askGarrisonAction(g); }, '1', false},
     };
     const Hold holds[] = {
         {Hold::Device::Key, 100, 0},   // a tenth of a second, no repeat
@@ -105,14 +130,16 @@ TEST(HeldKeys, APressHeldIntoTheNextScreenDoesNotAnswerIt) {
     };
     for (const ScreenPair& pair : pairs) {
         for (const Hold& hold : holds) {
+            if (hold.device == Hold::Device::JoystickButton && !pair.joystick) continue;
             SCOPED_TRACE(testing::Message()
                          << pair.name << ", held " << hold.holdMs << " ms, repeat " << hold.repeatMs
-                         << (hold.device == Hold::Device::Key ? " (Return)" : " (button 0)"));
+                         << (hold.device == Hold::Device::Key ? " (key " : " (button ")
+                         << (hold.device == Hold::Device::Key ? pair.key : 0) << ")");
             TempDir dir;
             dir.copyShippedData();
             auto start = std::make_shared<std::optional<std::uint32_t>>();
-            auto media =
-                headlessMedia(dir.path(), {media::Raster::Discard, holdScript(hold, start)});
+            auto media = headlessMedia(dir.path(),
+                                       {media::Raster::Discard, holdScript(hold, pair.key, start)});
             Game game(*media);
             startUp(game);
             *start = media->millisecs();
@@ -123,5 +150,48 @@ TEST(HeldKeys, APressHeldIntoTheNextScreenDoesNotAnswerIt) {
             EXPECT_GE(elapsed(), freshPressAt) << "the held press answered the next";
             EXPECT_LT(elapsed(), freshPressAt + 100) << "a fresh press answers it";
         }
+    }
+}
+
+// Return (cycle the stack) or joystick button 0 (select) held from the last
+// story panel into the player's turn does nothing there until pressed again;
+// either command describes the enemy under the cursor.
+TEST(HeldKeys, APressHeldFromAStoryPanelWaitsForAFreshPressOnThePlayersTurn) {
+    const Hold holds[] = {
+        {Hold::Device::Key, 1500, 30},
+        {Hold::Device::JoystickButton, 1500, 0},
+    };
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(hold.device == Hold::Device::Key ? "Return" : "button 0");
+        TempDir dir;
+        dir.copyShippedData();
+        auto start = std::make_shared<std::optional<std::uint32_t>>();
+        Game* played = nullptr;
+        std::string panelBeforeFreshPress;
+        auto holding = holdScript(hold, media::key::enter, start);
+        auto script = [&](media::Media& m) {
+            holding(m);
+            if (!start->has_value() || played == nullptr) return;
+            const std::uint32_t now = m.millisecs() - **start;
+            if (now < freshPressAt) panelBeforeFreshPress = played->gameText.txt1;
+            if (now >= freshPressAt + 500) played->gameSetup.quit = 1;
+        };
+        auto media = headlessMedia(dir.path(), {media::Raster::Discard, script});
+        Game game(*media);
+        startUp(game);
+        TShadowRizu& enemy = game.shadowRizus.front();
+        enemy.x = game.selector.x;
+        enemy.y = game.selector.y;
+        enemy.alive = enemy.visible = 1;
+        game.mapTiles.findAt(enemy.x, enemy.y)->canBeSeen = 1;
+        ASSERT_EQ(galanorsAt(game, enemy.x, enemy.y, 0), 0);
+        game.gameText.txt1 = "untouched";
+        played = &game;
+        *start = media->millisecs();
+        showIntroduction(game, "part1");
+        EXPECT_LT(media->millisecs() - **start, pressAt + 100) << "the press ends the panel";
+        EXPECT_EQ(playerTurn(game), GameExit::Quit);
+        EXPECT_EQ(panelBeforeFreshPress, "untouched") << "the held press acted on the turn";
+        EXPECT_EQ(game.gameText.txt1, "Legion of the " + enemy.tribe) << "a fresh press did not";
     }
 }

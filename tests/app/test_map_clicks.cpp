@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "tests/support/headless_game.h"
 #include "ui/input_latch.h"
+#include "ui/screen_input.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,15 @@ class MapClicks : public ::testing::Test {
         media = headlessMedia(dir.path(), {media::Raster::Discard, {}});
         game = std::make_unique<Game>(*media);
         startUp(*game);
+        input = std::make_unique<ScreenInput>(*media);
     }
+
+    Command pending() { return pendingCommand(*game, *input); }
 
     TempDir dir;
     std::unique_ptr<media::Media> media;
     std::unique_ptr<Game> game;
+    std::unique_ptr<ScreenInput> input;
 };
 
 } // namespace
@@ -105,11 +110,11 @@ TEST_F(MapClicks, PickedUpUnitStepsOnlyToANeighbour) {
         handleLeftClick(*game);
     };
     clickHex(448 + 112, 684); // two columns away: nothing
-    EXPECT_EQ(pendingCommand(*game), Command::None);
+    EXPECT_EQ(pending(), Command::None);
     clickHex(448 + 28, 684 + 57);
-    EXPECT_EQ(pendingCommand(*game), Command::MoveDownRight);
+    EXPECT_EQ(pending(), Command::MoveDownRight);
     clickHex(448, 684);
-    EXPECT_EQ(pendingCommand(*game), Command::Select);
+    EXPECT_EQ(pending(), Command::Select);
     EXPECT_EQ(cursor.x, 448);
 }
 
@@ -127,27 +132,27 @@ TEST_F(MapClicks, TheFirstCommandInOrderWins) {
     // Latch every command from the last up: each time the new one wins.
     for (int i = 12; i >= 0; --i) {
         *frames[i] = 1;
-        EXPECT_EQ(pendingCommand(*game), order[i]) << i;
+        EXPECT_EQ(pending(), order[i]) << i;
     }
     // Keys and joystick flags count the same as pointer frames.
     for (int* frame : frames)
         *frame = 0;
     game->joystick.button4 = 1;
     media->scriptKeyDown('T');
-    EXPECT_EQ(pendingCommand(*game), Command::EndPhase);
+    EXPECT_EQ(pending(), Command::EndPhase);
     media->scriptKeyDown(game->keyHandler.keyLeft);
-    EXPECT_EQ(pendingCommand(*game), Command::MoveLeft);
+    EXPECT_EQ(pending(), Command::MoveLeft);
 }
 
 TEST_F(MapClicks, RightClickAsksForTheGarrisonUnlessAnotherSourceDoes) {
     media->scriptMouseButton(2, true);
     media->scriptMouseButton(2, false);
     game->mouseControls.gFrame = 1;
-    EXPECT_EQ(pendingCommand(*game), Command::Garrison);
+    EXPECT_EQ(pending(), Command::Garrison);
     game->mouseControls.gFrame = 0;
     // The click was not used up by the latched frame.
-    EXPECT_EQ(pendingCommand(*game), Command::Garrison);
-    EXPECT_EQ(pendingCommand(*game), Command::None);
+    EXPECT_EQ(pending(), Command::Garrison);
+    EXPECT_EQ(pending(), Command::None);
 }
 
 TEST_F(MapClicks, AStepTheMoveRefusesAtTheEdgeCostsNothing) {

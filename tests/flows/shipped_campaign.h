@@ -97,8 +97,15 @@ inline FlowScript::Step actUntil(std::function<void(const Game&, media::Media&)>
     };
 }
 
+// A key pressed and let go between two frames, as a player taps it. A key
+// never let go would count as held over into every later screen.
+inline void tap(media::Media& m, int key) {
+    m.scriptKeyDown(key);
+    m.scriptKeyUp(key);
+}
+
 inline FlowScript::Step pressUntil(int key, Condition done) {
-    return actUntil([key](const Game&, media::Media& m) { m.scriptKeyDown(key); }, done);
+    return actUntil([key](const Game&, media::Media& m) { tap(m, key); }, done);
 }
 
 inline FlowScript::Step typeUntil(int character, Condition done) {

@@ -20,6 +20,7 @@ using flows::Condition;
 using flows::FlowScript;
 using flows::pressUntil;
 using flows::ShippedCampaign;
+using flows::tap;
 using flows::typeUntil;
 
 namespace {
@@ -126,7 +127,7 @@ TEST(PlayerTurnFlow, KeyboardMouseOverviewAndNumberPad) {
         if (g.selector.unitSelected == 0) return true;
         const int key = affordableDirectionKey(g);
         if (key == 0) return true; // nothing affordable: the checks below fail
-        m.scriptKeyDown(key);
+        tap(m, key);
         return false;
     });
 
@@ -381,11 +382,11 @@ TEST(PlayerTurnFlow, AnAttackIsOpenedJoinedAndFoughtInTheCombatPhase) {
         unit.fighting = 0;
         return step.key != 0;
     });
-    script.add("Olphid attacks",
-               actUntil([&](const Game&, media::Media& m) { m.scriptKeyDown(step.key); },
-                        [&](const Game& g) {
-                            return g.galanors[olphid].x == target.x && g.selector.unitSelected == 0;
-                        }));
+    script.add("Olphid attacks", actUntil([&](const Game&, media::Media& m) { tap(m, step.key); },
+                                          [&](const Game& g) {
+                                              return g.galanors[olphid].x == target.x &&
+                                                     g.selector.unitSelected == 0;
+                                          }));
     script.add("back to the citadel",
                clickUntil([&](const Game& g) { return screenOf(g, citadel.x, citadel.y); },
                           cursorIsAt(citadel.x, citadel.y)));
@@ -398,7 +399,7 @@ TEST(PlayerTurnFlow, AnAttackIsOpenedJoinedAndFoughtInTheCombatPhase) {
             if (!g.battles.empty()) joined = g.battles[0];
             return true;
         }
-        m.scriptKeyDown(step.key);
+        tap(m, step.key);
         return false;
     });
     script.add("end phase", pressUntil('O', [&](const Game& g) {

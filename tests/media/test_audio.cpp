@@ -132,23 +132,36 @@ TEST(PcmBudget, ReleasesTheLeastRecentSoundsThatAreNotSounding) {
     EXPECT_TRUE(held->decoded() && latest->decoded());
 }
 
-// The window back end, on SDL's dummy driver and with no driver at all.
+// The window back end, on SDL's dummy driver and with no driver at all. SDL
+// runs before the sound card opens, as in the window back end: SDL_mixer
+// loses a pause made in the first millisecond of SDL's clock.
 struct DeviceAudioTest : ::testing::Test {
-    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+    void SetUp() override {
+        SDL_Init(SDL_INIT_EVENTS);
+        SDL_Delay(2);
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        SDL_Quit();
+    }
 };
 
 TEST_F(DeviceAudioTest, DummyDevicePlaysAndPausesChannels) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto audio = Audio::createDevice();
     ASSERT_TRUE(audio);
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32{SDL_INIT_AUDIO}) << "the mixer did not open";
+    // Channels reserved before the card opens keep their numbers once it does.
     std::vector<Channel> channels;
     for (int i = 0; i < 11; ++i)
         channels.push_back(audio->allocChannel());
     EXPECT_EQ(channels.back(), Channel{10});
+    EXPECT_FALSE(audio->playing(channels[1]));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the card opened before it was needed";
     const Sound long_ = tone(5000);
     audio->play(long_, channels[1]);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32{SDL_INIT_AUDIO}) << "the mixer did not open";
     EXPECT_TRUE(audio->playing(channels[1]));
+    EXPECT_EQ(audio->allocChannel(), Channel{11});
     audio->pause(channels[1]);
     EXPECT_FALSE(audio->playing(channels[1]));
     EXPECT_TRUE(audio->playing(audio->play(long_, channels[1])));
@@ -156,7 +169,7 @@ TEST_F(DeviceAudioTest, DummyDevicePlaysAndPausesChannels) {
     for (int i = 0; i < 40; ++i) {
         const Channel voice = audio->play(long_, Channel{});
         ASSERT_TRUE(voice) << i;
-        EXPECT_GE(voice.id, 11);
+        EXPECT_GE(voice.id, 12);
     }
     const Sound garbage(makeSoundData(std::vector<std::uint8_t>(64, 0xAB)));
     EXPECT_EQ(audio->play(garbage, channels[2]), channels[2]);
@@ -189,6 +202,7 @@ TEST_F(DeviceAudioTest, ChoosingADriverQuietly) {
     std::filesystem::current_path(folder);
     ::testing::internal::CaptureStderr();
     auto audio = Audio::createDevice();
+    audio->prepare();
     const std::string printed = ::testing::internal::GetCapturedStderr();
     std::filesystem::current_path(previous);
     ASSERT_TRUE(audio);

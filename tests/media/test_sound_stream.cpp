@@ -134,6 +134,7 @@ struct StreamedDeviceTest : ::testing::Test {
 TEST_F(StreamedDeviceTest, LongTrackIsHeardWithoutBeingDecodedWhole) {
     auto audio = Audio::createDevice();
     ASSERT_TRUE(audio);
+    audio->prepare();
     ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32{SDL_INIT_AUDIO});
     MixListener listener;
     Mix_SetPostMix(&MixListener::listen, &listener);

@@ -118,6 +118,24 @@ TEST(WindowedMedia, PicturesAreMadeReadyWhileFramesWait) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
+// The sound card opens once the first frame has been shown, not before:
+// opening it would hold the first frame back.
+TEST(WindowedMedia, SoundCardOpensAfterTheFirstFrame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto media = Media::createWindowed({}, ".");
+    ASSERT_TRUE(media->openGraphics(64, 48, 0, 60, 0));
+    const Channel music = media->allocChannel();
+    media->cls();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before the first frame";
+    media->flip(-1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32{SDL_INIT_AUDIO}) << "not opened after it";
+    EXPECT_FALSE(media->channelPlaying(music));
+    media.reset();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 struct SettingCase {
     const char* value;
     std::optional<RendererKind> kind;

@@ -1,5 +1,6 @@
 #include "tests/ui/input_fixtures.h"
 #include "ui/joystick.h"
+#include "ui/screen_input.h"
 
 #include <gtest/gtest.h>
 
@@ -63,24 +64,25 @@ TEST(JoystickPolling, MatchLatchesOneFlagAndWaitsNoMatchClearsAtOnce) {
     };
     using V = std::vector<int>;
 
+    ScreenInput input(m);
     m.scriptJoystick(0.8f, 0.05f);
     auto start = m.millisecs();
-    pollJoystick(game);
+    pollJoystick(game, input);
     EXPECT_EQ(flags(), (V{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(m.millisecs() - start, 200u);
 
     m.scriptJoystick(-0.55f, 0.55f);
     m.scriptJoyButton(2, true);
-    pollJoystick(game);
+    pollJoystick(game, input);
     EXPECT_EQ(flags(), (V{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
 
     m.scriptJoystick(0.0f, 0.0f);
-    pollJoystick(game);
+    pollJoystick(game, input);
     EXPECT_EQ(flags(), (V{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
 
     m.scriptJoyButton(2, false);
     start = m.millisecs();
-    pollJoystick(game);
+    pollJoystick(game, input);
     EXPECT_EQ(flags(), V(13, 0));
     EXPECT_EQ(m.millisecs() - start, 0u);
 }
