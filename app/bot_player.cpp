@@ -29,8 +29,8 @@ constexpr int maxCursorSteps = 120;
 // Armies this worn out rest a turn (or two, in a fortress of ours) rather
 // than march and fight at half strength.
 constexpr int restingFatigue = 6;
-constexpr std::string_view prince = "Yarthros";
-constexpr std::string_view enemyLeader = "Zaressth";
+constexpr std::string_view prince = galanorPrince;
+constexpr std::string_view enemyLeader = shadowLordsLeader;
 
 int strength(const TSLClass& piece) {
     return piece.warriors + piece.riders;
