@@ -193,11 +193,11 @@ TEST(ScenarioValidator, SecondScenarioCountsAgainstWhatItsLoaderSets) {
 TEST(ScenarioValidator, DeadLeadersDecideTheGameAtOnce) {
     DataCopy data;
     data.setField("galanor2.unit", 1, 23, "0"); // Yarthros
-    data.setField("TWarden2.unit", 1, 33, "0"); // Zaressth
+    data.setField("TWarden2.unit", 9, 33, "0"); // Zaressth, in his citadel
     const auto lines = formatted(validateScenario(data.dir.path(), secondScenario));
     EXPECT_THAT(lines,
                 testing::Contains(testing::HasSubstr("galanor2.unit:1:23: Prince Yarthros")));
-    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("TWarden2.unit:1:33: Zaressth dead")));
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("TWarden2.unit:9:33: Zaressth dead")));
 }
 
 // The places and names the story, victory and defeat rely on, each scenario
