@@ -6,6 +6,7 @@
 #include "app/turn_sequence.h"
 #include "rules/battle_resolution.h"
 #include "rules/galanor_attack.h"
+#include "rules/handicap.h"
 #include "ui/screen_input.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
@@ -106,9 +107,7 @@ void runGameCycles(Game& game) {
         const FrontEndChoice choice =
             game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : startCampaignChoice(game);
         m.flushKeys();
-        if (choice == FrontEndChoice::NewGame && game.applyHandicapHook) {
-            game.applyHandicapHook(game);
-        }
+        if (choice == FrontEndChoice::NewGame) applyHandicap(game);
         if (choice == FrontEndChoice::NewGame || setup.level == 1) revealAllForBeginner(game);
         refreshVisibility(game);
         if (choice == FrontEndChoice::Quit || m.closeRequested()) break;
