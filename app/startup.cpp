@@ -7,6 +7,7 @@
 #include "rules/battle_resolution.h"
 #include "rules/galanor_attack.h"
 #include "rules/handicap.h"
+#include "rules/reinforcements.h"
 #include "ui/screen_input.h"
 #include "world/game_info.h"
 #include "world/map_reader.h"
@@ -55,6 +56,9 @@ void startUp(Game& game) {
     // the unit down.
     game.turnRules.galanorAttack = [](Game& played, TPoint hex) {
         return galanorAttack(played, played.screen, hex.x, hex.y) == AttackResult::Engaged;
+    };
+    game.turnRules.mobiliseReinforcements = [](Game& played) {
+        mobiliseReinforcements(played, played.screen);
     };
 
     readGameInfo(game, "gameInfo.unit", 0);

@@ -180,6 +180,15 @@ TEST(PlayerTurnFlow, KeyboardMouseOverviewAndNumberPad) {
     };
 
     answerOpeningScreens(script);
+    // The garrison as the player's movement phase finds it, after the
+    // opening's reinforcements.
+    int halvarWarriors = 0;
+    int garrisonWarriors = 0;
+    script.add("note Halvar's troops", [&](Game& g, media::Media&) {
+        halvarWarriors = g.galanors[halvar].warriors;
+        garrisonWarriors = g.fortresses[halvarsFortress].warriors;
+        return true;
+    });
 
     // Keyboard: the next-unit command brings the cursor to Olphid; pick him up
     // with the select key and choose a forced march.
@@ -245,8 +254,6 @@ TEST(PlayerTurnFlow, KeyboardMouseOverviewAndNumberPad) {
                    return g.calculator.drawCalculator == 0;
                }));
 
-    const int halvarWarriors = game.galanors[halvar].warriors;
-    const int garrisonWarriors = game.fortresses[halvarsFortress].warriors;
     campaign.play();
 
     ASSERT_TRUE(script.finished()) << "stuck at: " << script.stuckAt();
