@@ -9,6 +9,8 @@
 #include "app/turn_sequence.h"
 #include "rules/battle_resolution.h"
 #include "rules/galanor_attack.h"
+#include "rules/handicap.h"
+#include "rules/reinforcements.h"
 #include "rules/shadow_rizu_turn.h"
 #include "rules/troop_odds.h"
 #include "ui/music.h"
@@ -77,6 +79,9 @@ void startUp(Game& game) {
         shadowRizuTurn(played, played.screen, decision);
     };
     game.turnRules.optionsMenu = optionsMenu;
+    game.turnRules.mobiliseReinforcements = [](Game& played) {
+        mobiliseReinforcements(played, played.screen);
+    };
 
     readGameInfo(game, "gameInfo.unit", 0);
     game.screenCentreX = setup.xRes / 2;
@@ -126,9 +131,7 @@ void runGameCycles(Game& game) {
             choice = game.turnRules.frontEnd ? game.turnRules.frontEnd(game) : FrontEndChoice::Quit;
             m.flushKeys();
         }
-        if (choice == FrontEndChoice::NewGame && game.applyHandicapHook) {
-            game.applyHandicapHook(game);
-        }
+        if (choice == FrontEndChoice::NewGame) applyHandicap(game);
         if (choice == FrontEndChoice::NewGame || setup.level == 1) revealAllForBeginner(game);
         refreshVisibility(game);
         if (choice == FrontEndChoice::Quit || m.closeRequested()) break;

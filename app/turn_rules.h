@@ -27,7 +27,8 @@ struct TurnRules {
     std::function<void(Game&)> shadowRizuTurn;
     // Every open battle of the side that attacked this turn.
     std::function<void(Game&, Side)> resolveBattles;
-    // The reinforcements phase: Galanor units raised in their fortresses.
+    // The reinforcements phase: dormant Galanor units raised and Galanor
+    // fortresses reinforced.
     std::function<void(Game&)> mobiliseReinforcements;
     // Whether the game is lost or won as it stands.
     std::function<std::optional<GameExit>(Game&)> checkDefeat;

@@ -7,10 +7,24 @@ Stream::~Stream() {
 }
 
 std::string Stream::readLine() {
+    return readLineCutting(maxLineLength);
+}
+
+std::string Stream::readFieldsLine(std::size_t longestField) {
+    return readLineCutting(longestField);
+}
+
+std::string Stream::readLineCutting(std::size_t longestField) {
     std::string line;
     if (!file_) return line;
+    std::size_t fieldLength = 0;
     for (int c = std::getc(file_); c != EOF && c != '\n' && c != '\0'; c = std::getc(file_)) {
         if (c == '\r' || line.size() >= maxLineLength) continue;
+        if (c == ',') {
+            fieldLength = 0;
+        } else if (fieldLength++ >= longestField) {
+            continue;
+        }
         line.push_back(static_cast<char>(c));
     }
     return line;

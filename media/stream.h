@@ -22,11 +22,17 @@ class Stream {
     Stream& operator=(const Stream&) = delete;
 
     std::string readLine();
+    // A line of ","-separated fields with each field cut to its first
+    // `longestField` characters: an over-long field loses its own end instead
+    // of pushing the fields after it past the line's limit.
+    std::string readFieldsLine(std::size_t longestField);
     bool writeLine(std::string_view text);
     bool eof();
     void close();
 
   private:
+    std::string readLineCutting(std::size_t longestField);
+
     std::FILE* file_;
 };
 

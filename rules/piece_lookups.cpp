@@ -1,5 +1,6 @@
 #include "rules/piece_lookups.h"
 
+#include "rules/mobilisation_notice.h"
 #include "world/game_state.h"
 #include "world/visibility.h"
 
@@ -59,17 +60,6 @@ int findRuneRing(GameState& game, int x, int y, int owner) {
     return findPiece(game.runeRings, game.currentRuneRing, [&](const TRuneRing& ring) {
         return ring.x == x && ring.y == y && ring.galanorOwned == owner;
     });
-}
-
-MobilisationNotice mobilisationNotice(const std::string& name, const std::string& tribe,
-                                      int warriors, int riders) {
-    MobilisationNotice notice;
-    notice.title = name + " of " + tribe + " mobilised";
-    if (warriors > 0) notice.text = std::to_string(warriors) + " warriors";
-    if (warriors > 0 && riders > 0) notice.text += ", ";
-    if (riders > 0) notice.text += std::to_string(riders) + " riders";
-    notice.width = static_cast<int>(name.size()) + 4 + static_cast<int>(tribe.size()) + 10;
-    return notice;
 }
 
 int mobiliseAt(GameState& game, Presentation& show, int x, int y) {

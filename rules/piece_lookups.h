@@ -6,8 +6,6 @@
 
 #include "rules/presentation.h"
 
-#include <string>
-
 struct GameState;
 
 // Visible living Galanor units at (x, y); with stopAtTwo 1 the count stops at
@@ -31,7 +29,3 @@ int findRuneRing(GameState& game, int x, int y, int owner);
 // plays and the player is told. In every case `currentUnit` is left at the
 // active visible unit on top of the hex, if there is one. Returns 0.
 int mobiliseAt(GameState& game, Presentation& show, int x, int y);
-
-// The notice for a unit with these details.
-MobilisationNotice mobilisationNotice(const std::string& name, const std::string& tribe,
-                                      int warriors, int riders);

@@ -64,11 +64,15 @@ struct MoveArrows {
     friend bool operator==(const MoveArrows&, const MoveArrows&) = default;
 };
 
-// What the player is told when a unit is mobilised.
+// What the player is told when troops join the army: a unit mobilised or a
+// fortress reinforced. The information box centres each line by its own
+// length.
 struct MobilisationNotice {
-    std::string title; // name + " of " + tribe + " mobilised"
+    std::string title; // "Sithrin of Heredach mobilised", "Yarthros reinforced"
     std::string text;  // "120 warriors, 40 riders"
-    int width = 0;     // the character count the info box centres the lines by
+    int ms = 2500;     // how long it stays up once the troops are there
+    // The Reinforcements phase marks the hex the cursor has glided to.
+    bool markCursorHex = false;
 };
 
 // The two HUD lines describing a hex.
@@ -90,6 +94,10 @@ class Presentation {
     virtual void playSound(SoundCue cue) = 0;
     // The arrows around the cursor: which steps the picked-up unit can take.
     virtual void showMoveArrows(const MoveArrows& arrows) = 0;
+    // Troops of the Reinforcements phase are on their way: the cursor glides
+    // to `place` with `notice` already in the information box. The troops
+    // join, and then `showMobilisation` holds the notice.
+    virtual void approachMobilisation(TPoint place, const MobilisationNotice& notice) = 0;
     virtual void showMobilisation(const MobilisationNotice& notice) = 0;
     virtual void showTerrainDescription(const TerrainDescription& description) = 0;
 };
@@ -103,6 +111,7 @@ class QuietPresentation final : public Presentation {
     void wait(int) override {}
     void playSound(SoundCue) override {}
     void showMoveArrows(const MoveArrows&) override {}
+    void approachMobilisation(TPoint, const MobilisationNotice&) override {}
     void showMobilisation(const MobilisationNotice&) override {}
     void showTerrainDescription(const TerrainDescription&) override {}
 };

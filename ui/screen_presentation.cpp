@@ -1,5 +1,6 @@
 #include "ui/screen_presentation.h"
 
+#include "rules/battle_messages.h"
 #include "ui/fast_forward.h"
 #include "ui/frame_renderer.h"
 #include "ui/game_screen.h"
@@ -7,8 +8,8 @@
 
 namespace {
 
-constexpr int mobilisationNoticeMs = 2500;
 constexpr int leftButton = 1;
+constexpr int approachStepMs = 150;
 // The opacity of an arrow the picked-up unit can follow.
 constexpr float arrowShown = 0.3f;
 
@@ -73,11 +74,19 @@ void ScreenPresentation::showMoveArrows(const MoveArrows& arrows) {
     cursor.arrowDownRightHighlight = arrowOpacity(arrows.downRight);
 }
 
+void ScreenPresentation::approachMobilisation(TPoint place, const MobilisationNotice& notice) {
+    // The notice waits in the box, drawn with every step of the glide.
+    ::showMessage(game_, infoMessage(notice.title, notice.text), 0,
+                  {.present = false, .clearAfter = false});
+    ::glideCursorTo(game_, place,
+                    {.frames = GlideFrames::MapWithInfoBox, .stepDelayMs = approachStepMs});
+}
+
 void ScreenPresentation::showMobilisation(const MobilisationNotice& notice) {
     // The move arrows of the unit that walked onto the hex go away.
     game_.selector.clearMoveArrows();
-    ::showMessage(game_, {notice.title, notice.text, notice.width, notice.width},
-                  mobilisationNoticeMs, {});
+    ::showMessage(game_, infoMessage(notice.title, notice.text), notice.ms,
+                  {.highlightCursor = notice.markCursorHex});
 }
 
 void ScreenPresentation::showTerrainDescription(const TerrainDescription& description) {

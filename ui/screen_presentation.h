@@ -17,6 +17,7 @@ class ScreenPresentation final : public Presentation {
     void wait(int ms) override;
     void playSound(SoundCue cue) override;
     void showMoveArrows(const MoveArrows& arrows) override;
+    void approachMobilisation(TPoint place, const MobilisationNotice& notice) override;
     void showMobilisation(const MobilisationNotice& notice) override;
     void showTerrainDescription(const TerrainDescription& description) override;
 

@@ -11,7 +11,10 @@ struct TGameSetup;
 
 // Reads the first line of `fileName` into `gameSetup`: fields 1 to 28 always,
 // the two best scores (29, 30) only when `skipScores` is 0. Missing fields read
-// as 0 or empty; a file that cannot be opened changes nothing.
+// as 0 or empty. Every number is then held to what the rules can use: the
+// level 1 to 3, the phase 1 to 6, the flags 0 or 1, the turn counters 1 to
+// 999, the counts of pieces within their lists, the loss totals and scores
+// not negative. A file that cannot be opened changes nothing.
 void readGameInfo(GameModel& game, std::string_view fileName, int skipScores);
 
 // Applies one game-info line to the record (the reader's work, without the file).

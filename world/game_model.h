@@ -7,8 +7,6 @@
 #include "media/random.h"
 #include "world/game_state.h"
 
-#include <functional>
-
 struct GameModel : GameState {
     GameModel(media::Random& randomNumbers, media::FileSystem& workingDirectory)
         : random(randomNumbers), files(workingDirectory) {}
@@ -21,9 +19,4 @@ struct GameModel : GameState {
 
     media::Random& random;
     media::FileSystem& files;
-
-    // The difficulty handicap applied to the ShadowRizu units and fortresses
-    // when a new game starts and when the campaign moves on to the second
-    // scenario. Empty until the handicap rules are built.
-    std::function<void(GameModel&)> applyHandicapHook;
 };

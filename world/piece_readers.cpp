@@ -21,7 +21,7 @@ void readRecords(GameModel& game, std::string_view fileName, std::vector<Record>
     std::unique_ptr<media::Stream> file = game.files.open(fileName, true, false);
     if (!file) return;
     for (Record& record : records) {
-        apply(record, RecordFields(file->readLine()));
+        apply(record, RecordFields(file->readFieldsLine(RecordFields::longestField)));
     }
 }
 

@@ -3,6 +3,7 @@
 // complete record.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ class RecordFields {
     // this; keeping damaged values inside it lets the rules add and multiply
     // positions and troop counts without overflowing.
     static constexpr int limit = 100000;
+    // The longest field kept, far beyond any name: a record read with this
+    // cut keeps all its fields within a line's limit however long one of
+    // its texts was.
+    static constexpr std::size_t longestField = 1000;
 
     explicit RecordFields(std::string_view line);
 

@@ -12,8 +12,26 @@
 #include <string>
 
 // How a reader takes integers: piece records keep them within
-// RecordFields::limit; the game-info line takes them as they stand.
+// RecordFields::limit; the game-info line takes them as they stand and then
+// holds each counter to its own range. Both keep what the field's kind allows.
 enum class IntegerRange { WithinLimit, Unlimited };
+
+// `value` held to what a field of `kind` may hold, so a damaged file cannot
+// hand the rules a flag of 2 or a negative army.
+constexpr int heldToKind(FieldKind kind, int value) {
+    switch (kind) {
+    case FieldKind::Flag:
+        return value != 0 ? 1 : 0;
+    case FieldKind::Count:
+        return value < 0 ? 0 : value;
+    case FieldKind::Rating:
+        return value < 0 ? 0 : value > 9 ? 9 : value;
+    case FieldKind::Cost: // a step that costs nothing would let a unit walk for ever
+        return value < 1 ? 1 : value;
+    default:
+        return value;
+    }
+}
 
 // Fills the fields 1..lastField of `record` that reading fills, from `fields`.
 template <typename Record, std::size_t N>
@@ -28,8 +46,7 @@ void readRecord(Record& record, const std::array<RecordField<Record>, N>& table,
         } else {
             const int value = range == IntegerRange::WithinLimit ? fields.integer(number)
                                                                  : fields.unlimitedInteger(number);
-            // A step that costs nothing would let a unit walk for ever.
-            record.*field.number = field.kind == FieldKind::Cost ? std::max(value, 1) : value;
+            record.*field.number = heldToKind(field.kind, value);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "world/scenario_loader.h"
 
+#include "rules/handicap.h"
 #include "world/game_info.h"
 #include "world/game_model.h"
 #include "world/map_reader.h"
@@ -123,7 +124,9 @@ int loadSecondScenario(GameModel& game, std::string_view galanorFile,
     clearTransitions(game);
     buildTransitions(game, terrainFile);
 
-    if (campaign && game.applyHandicapHook) game.applyHandicapHook(game);
+    // Chosen directly, the game driver strengthens the ShadowLords once the
+    // chooser returns, as for any new game.
+    if (campaign) applyHandicap(game);
     refreshVisibility(game);
     return 0;
 }

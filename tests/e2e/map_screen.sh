@@ -17,6 +17,13 @@ fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit
 
 rm -rf "$work" && mkdir -p "$work"
 cp "$data"/* "$work"/
+# The checks below expect the view the opening leaves when nothing happens in
+# its Reinforcements phase: no dormant unit to raise (they are left out, but
+# for the prince, whose death would lose the game: he starts in the field) and
+# no leader in the field to reinforce a fortress. Otherwise the dice would
+# send the cursor gliding to what they raise and leave the view elsewhere.
+awk -F, -v OFS=, '$2 == "Yarthros" { $19 = 1 } $19 == 0 { $23 = 0 } { $31 = 0; print }' \
+  "$data/galanor.unit" >"$work/galanor.unit"
 
 (cd "$work" && SDL_AUDIODRIVER=dummy exec "$binary") &
 pid=$!

@@ -112,6 +112,15 @@ TEST(PlayerTurnFlow, KeyboardMouseOverviewAndNumberPad) {
     };
 
     answerOpeningScreens(script);
+    // The garrison as the player's movement phase finds it, after the
+    // opening's reinforcements.
+    int halvarWarriors = 0;
+    int garrisonWarriors = 0;
+    script.add("note Halvar's troops", [&](Game& g, media::Media&) {
+        halvarWarriors = g.galanors[halvar].warriors;
+        garrisonWarriors = g.fortresses[halvarsFortress].warriors;
+        return true;
+    });
 
     // Keyboard: the next-unit command brings the cursor to Olphid; pick him up
     // with the select key and choose a forced march.
@@ -177,8 +186,6 @@ TEST(PlayerTurnFlow, KeyboardMouseOverviewAndNumberPad) {
                    return g.calculator.drawCalculator == 0;
                }));
 
-    const int halvarWarriors = game.galanors[halvar].warriors;
-    const int garrisonWarriors = game.fortresses[halvarsFortress].warriors;
     campaign.play();
 
     ASSERT_TRUE(script.finished()) << "stuck at: " << script.stuckAt();
@@ -430,4 +437,59 @@ TEST(PlayerTurnFlow, AnAttackIsOpenedJoinedAndFoughtInTheCombatPhase) {
     EXPECT_EQ(game.galanors[olphid].warriors, olphidWarriors);
     EXPECT_EQ(game.galanors[olphid].x, target.x);
     EXPECT_EQ(game.galanors[tiriel].x, target.x);
+}
+
+// The game's own reinforcement rule, wired in at start-up, raises a dormant
+// unit in the opening's Reinforcements phase: the first dormant unit waits a
+// hex from Olphid's citadel and the phase's dice are fixed.
+TEST(TurnSequenceFlow, TheReinforcementsPhaseRaisesADormantUnit) {
+    FlowScript script;
+    ShippedCampaign campaign(script);
+    Game& game = campaign.game();
+    int dormant = -1;
+    for (const TGalanor& unit : game.galanors) {
+        if (unit.alive == 1 && unit.visible == 0) {
+            dormant = unit.index;
+            break;
+        }
+    }
+    ASSERT_GE(dormant, 0);
+    // A seed whose first percent roll is within any leader's chance beside a
+    // friend (75, less Oberdon's 20).
+    std::uint32_t seed = 0;
+    for (;; ++seed) {
+        media::Random probe;
+        probe.seed(seed);
+        if (probe.range(1, 100) <= 50) break;
+    }
+    const auto startCampaign = game.turnRules.frontEnd;
+    game.turnRules.frontEnd = [&, startCampaign](Game& g) {
+        const FrontEndChoice choice = startCampaign(g);
+        TGalanor& unit = g.galanors[static_cast<std::size_t>(dormant)];
+        unit.x = 448 + 56;
+        unit.y = 684;
+        return choice;
+    };
+    bool dormantBefore = false;
+    bool raisedInPhase = false;
+    const auto mobilise = game.turnRules.mobiliseReinforcements;
+    ASSERT_TRUE(mobilise);
+    game.turnRules.mobiliseReinforcements = [&, mobilise](Game& g) {
+        const TGalanor& unit = g.galanors[static_cast<std::size_t>(dormant)];
+        dormantBefore = unit.visible == 0;
+        g.random.seed(seed);
+        mobilise(g);
+        raisedInPhase = g.gameSetup.currentPhase == 3 && unit.visible == 1 && unit.mobilised == 1;
+    };
+    answerOpeningScreens(script);
+    campaign.play();
+
+    ASSERT_TRUE(script.finished()) << "stuck at: " << script.stuckAt();
+    EXPECT_TRUE(dormantBefore);
+    EXPECT_TRUE(raisedInPhase);
+    const TGalanor& unit = game.galanors[static_cast<std::size_t>(dormant)];
+    EXPECT_EQ(unit.visible, 1);
+    EXPECT_EQ(unit.mobilised, 1);
+    // The refresh after the phase has begun its next turn.
+    EXPECT_EQ(unit.mobilisedThisTurn, 0);
 }

@@ -43,6 +43,15 @@ TEST_F(StreamTest, OverlongLineKeepsItsStartAndDropsTheRest) {
     EXPECT_EQ(lines[1], "next");
 }
 
+TEST_F(StreamTest, FieldsLineCutsEachFieldAndKeepsTheFieldsAfterIt) {
+    const std::string huge(Stream::maxLineLength * 2, 'x');
+    dir.write("fields.txt", "abcdef,," + huge + ",12,\r\nnext\n");
+    auto stream = files.open("fields.txt", true, false);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->readFieldsLine(3), "abc,,xxx,12,");
+    EXPECT_EQ(stream->readFieldsLine(3), "nex");
+}
+
 TEST_F(StreamTest, WriteLineEndsWithCarriageReturnLineFeed) {
     auto stream = files.open("out.txt", false, true);
     ASSERT_TRUE(stream);

@@ -84,24 +84,6 @@ TEST_F(LookupTest, FindShadowRizuFortressAndRuneRing) {
     EXPECT_EQ(game.currentRuneRing, 2);
 }
 
-TEST(MobilisationNotice, TitleTextAndWidth) {
-    struct Case {
-        int warriors, riders;
-        const char* text;
-    };
-    const Case cases[] = {{120, 40, "120 warriors, 40 riders"},
-                          {120, 0, "120 warriors"},
-                          {0, 40, "40 riders"},
-                          {0, 0, ""}};
-    for (const Case& c : cases) {
-        const MobilisationNotice notice =
-            mobilisationNotice("Sithrin", "Heredach", c.warriors, c.riders);
-        EXPECT_EQ(notice.title, "Sithrin of Heredach mobilised");
-        EXPECT_EQ(notice.text, c.text);
-        EXPECT_EQ(notice.width, 7 + 4 + 8 + 10);
-    }
-}
-
 TEST_F(LookupTest, MobiliseAtWakesTheHiddenUnitOnTop) {
     testing_support::RecordingPresentation show;
     const std::vector<MobilisationNotice>& shown = show.mobilisations;

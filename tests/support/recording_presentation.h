@@ -19,6 +19,10 @@ class RecordingPresentation final : public Presentation {
     void wait(int ms) override { waitedMs += ms; }
     void playSound(SoundCue cue) override { sounds.push_back(cue); }
     void showMoveArrows(const MoveArrows& shown) override { arrows.push_back(shown); }
+    void approachMobilisation(TPoint place, const MobilisationNotice& notice) override {
+        glides.push_back(place);
+        approaches.push_back(notice);
+    }
     void showMobilisation(const MobilisationNotice& notice) override {
         mobilisations.push_back(notice);
     }
@@ -33,6 +37,7 @@ class RecordingPresentation final : public Presentation {
     int waitedMs = 0;
     std::vector<SoundCue> sounds;
     std::vector<MoveArrows> arrows;
+    std::vector<MobilisationNotice> approaches; // notices shown while gliding
     std::vector<MobilisationNotice> mobilisations;
     std::vector<TerrainDescription> descriptions;
 };

@@ -1,3 +1,4 @@
+#include "rules/mobilisation_notice.h"
 #include "rules/piece_lookups.h"
 #include "tests/ui/screen_fixture.h"
 #include "ui/prompt_buttons.h"
@@ -17,13 +18,15 @@ struct Box {
     bool empty() const { return right < 0; }
 };
 
-Box differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
-                int width) {
+// Only rows firstRow..lastRow are compared.
+Box differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width,
+                int firstRow = 0, int lastRow = 1 << 30) {
     Box box;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i] == b[i]) continue;
         const int x = static_cast<int>(i) % width;
         const int y = static_cast<int>(i) / width;
+        if (y < firstRow || y > lastRow) continue;
         box.left = std::min(box.left, x);
         box.right = std::max(box.right, x);
         box.top = std::min(box.top, y);
@@ -341,5 +344,57 @@ TEST(GameHooks, MobilisationIsAnnouncedInTheBoxForTwoAndAHalfSeconds) {
     EXPECT_EQ(game.selector.arrowLeftHighlight, 0.0f);
     EXPECT_EQ(hidden.visible, 1);
     // Told once, then the box is free again.
+    EXPECT_EQ(game.gameText.infoBoxTxt, "");
+}
+
+TEST(GameHooks, EachLineOfTheMobilisationNoticeIsCentredByItsOwnLength) {
+    struct Case {
+        int xRes, yRes;
+    };
+    for (const Case c : {Case{800, 600}, Case{1024, 768}}) {
+        SCOPED_TRACE(c.xRes);
+        Screen screen(c.xRes, c.yRes);
+        Game& game = screen.game();
+        drawFrame(game, {.infoBox = true});
+        const auto blank = screen.frame();
+        // A title of 29 characters over a troop line of 9.
+        game.screen.showMobilisation(mobilisationNotice("Sithrin", "Heredach", 0, 40));
+        const auto shown = screen.frame();
+        const int cx = c.xRes / 2, cy = c.yRes / 2;
+        // The title starts at cy - 12, the troop line at cy + 7; the outline
+        // and half a character of an odd length reach two pixels further left.
+        const Box title = differences(blank, shown, c.xRes, cy - 14, cy + 4);
+        const Box troops = differences(blank, shown, c.xRes, cy + 5, cy + 30);
+        ASSERT_FALSE(title.empty());
+        ASSERT_FALSE(troops.empty());
+        const int titleStart = cx - 29 * 7 / 2;
+        const int troopsStart = cx - 9 * 7 / 2;
+        EXPECT_GE(title.left, titleStart - 2);
+        EXPECT_LE(title.left, titleStart + 2);
+        EXPECT_GE(troops.left, troopsStart - 2);
+        EXPECT_LE(troops.left, troopsStart + 2);
+        // Both lines are centred: each ends about as far right of the centre.
+        EXPECT_NEAR(troops.right - cx, cx - troops.left, 12);
+    }
+}
+
+TEST(GameHooks, AReinforcementNoticeRidesWithTheCursorToItsPlace) {
+    Screen screen(800, 600, false, media::Raster::Discard);
+    Game& game = screen.game();
+    const TPoint place{hexgrid::tileX(12, 12), hexgrid::tileY(12)};
+    MobilisationNotice notice = reinforcedNotice("Yarthros", 200, 0);
+    game.screen.approachMobilisation(place, notice);
+    // Still up for the notice that follows, centred by its own length.
+    EXPECT_EQ(game.gameText.infoBoxTxt, "Yarthros reinforced");
+    EXPECT_EQ(game.gameText.infoBoxTxtLength, 19);
+    EXPECT_EQ(game.gameText.infoBoxTxt2Length, 12);
+    EXPECT_EQ(game.selector.x, place.x);
+    EXPECT_EQ(game.selector.y, place.y);
+
+    notice.ms = 2000;
+    const std::uint32_t before = screen.media().millisecs();
+    game.screen.showMobilisation(notice);
+    EXPECT_GE(screen.media().millisecs() - before, 2000u);
+    EXPECT_LT(screen.media().millisecs() - before, 2500u);
     EXPECT_EQ(game.gameText.infoBoxTxt, "");
 }

@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "media/text.h"
 #include "tests/support/headless_game.h"
 #include "world/game_info.h"
 
@@ -60,6 +61,73 @@ TEST_F(GameInfoTest, ReadsEveryFieldInOrder) {
     EXPECT_EQ(s.scenario2Score, 66);
 }
 
+TEST_F(GameInfoTest, NumbersAreHeldToWhatTheRulesCanUse) {
+    struct Case {
+        int field; // 1-based
+        const char* written;
+        int TGameSetup::*member;
+        int held;
+    };
+    const Case cases[] = {
+        {1, "-7", &TGameSetup::displayHex, 1},
+        {1, "0", &TGameSetup::displayHex, 0},
+        {2, "99", &TGameSetup::gUnits, 23},
+        {3, "-1", &TGameSetup::slUnits, 0},
+        {4, "0", &TGameSetup::level, 1},
+        {4, "-5", &TGameSetup::level, 1},
+        {4, "4", &TGameSetup::level, 3},
+        {4, "2147483647", &TGameSetup::level, 3},
+        {4, "2", &TGameSetup::level, 2},
+        {5, "0", &TGameSetup::turns, 1},
+        {5, "2147483647", &TGameSetup::turns, 999},
+        {5, "999", &TGameSetup::turns, 999},
+        {6, "2147483647", &TGameSetup::currentTurn, 999},
+        {6, "-2147483648", &TGameSetup::currentTurn, 1},
+        {7, "0", &TGameSetup::currentPhase, 1},
+        {7, "7", &TGameSetup::currentPhase, 6},
+        {7, "2147483647", &TGameSetup::currentPhase, 6},
+        {8, "99", &TGameSetup::fortresses, 31},
+        {9, "-3", &TGameSetup::citadels, 0},
+        {11, "32", &TGameSetup::fortressesSL, 31},
+        {12, "10", &TGameSetup::runeRings, 9},
+        {14, "-1", &TGameSetup::runeRingsSL, 0},
+        {15, "24", &TGameSetup::gUnitsLeft, 23},
+        {16, "21", &TGameSetup::slUnitsLeft, 20},
+        {17, "-1", &TGameSetup::totalGWarriorLosses, 0},
+        {20, "2147483647", &TGameSetup::totalSLRiderLosses, 100000000},
+        {20, "123456", &TGameSetup::totalSLRiderLosses, 123456},
+        {21, "3", &TGameSetup::fullScreen, 1},
+        {24, "-1", &TGameSetup::oldTileSet, 1},
+        {27, "5", &TGameSetup::campaignMode, 1},
+        {28, "2", &TGameSetup::scenario, 1},
+        {28, "0", &TGameSetup::scenario, 0},
+        {29, "250", &TGameSetup::scenario1Score, 100},
+        {30, "-4", &TGameSetup::scenario2Score, 0},
+    };
+    const std::vector<std::string> shipped = media::splitFields(
+        "0,22,19,2,50,1,1,30,5,22,8,8,8,0,22,19,0,0,0,0,0,800,600,0,ShadowLords,Galanor,1,0,0,0");
+    for (const Case& c : cases) {
+        std::vector<std::string> fields = shipped;
+        fields[static_cast<std::size_t>(c.field) - 1] = c.written;
+        std::string line = fields[0];
+        for (std::size_t i = 1; i < fields.size(); ++i)
+            line += "," + fields[i];
+        applyGameInfoLine(game.gameSetup, line, 0);
+        EXPECT_EQ(game.gameSetup.*c.member, c.held) << "field " << c.field << " " << c.written;
+    }
+}
+
+TEST_F(GameInfoTest, TheLastTurnAFileAllowsStillMovesOnCleanly) {
+    applyGameInfoLine(game.gameSetup,
+                      "0,22,19,2,2147483647,2147483647,2147483647,30,5,22,8,8,8,0,22,19", 1);
+    TGameSetup& s = game.gameSetup;
+    ASSERT_EQ(s.currentPhase, 6);
+    s.nextPhase();
+    EXPECT_EQ(s.currentTurn, 1000);
+    EXPECT_EQ(s.currentPhase, 1);
+    EXPECT_GT(s.currentTurn, s.turns); // so the war is lost, not wrapped round
+}
+
 TEST_F(GameInfoTest, SkippingScoresKeepsTheBestScores) {
     game.gameSetup.scenario1Score = 5;
     game.gameSetup.scenario2Score = 6;
@@ -75,7 +143,7 @@ TEST_F(GameInfoTest, ShortDamagedOrMissingFiles) {
     dir.write("short.unit", "0,22,19");
     readGameInfo(game, "short.unit", 0);
     EXPECT_EQ(game.gameSetup.slUnits, 19);
-    EXPECT_EQ(game.gameSetup.turns, 0);
+    EXPECT_EQ(game.gameSetup.turns, 1); // the shortest war there is
     EXPECT_EQ(game.gameSetup.enemyName, "");
     EXPECT_EQ(game.gameSetup.xRes, 800);
 

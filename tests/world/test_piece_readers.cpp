@@ -1,9 +1,14 @@
+#include "media/stream.h"
+#include "media/text.h"
+#include "world/game_info.h"
 #include "world/piece_readers.h"
 #include "world/record_fields.h"
 #include "world_fixture.h"
 
 #include <cstdlib>
 
+using world_testing::fittingRecord;
+using world_testing::fittingValue;
 using world_testing::lines;
 using world_testing::numberedRecord;
 using world_testing::WorldTest;
@@ -116,14 +121,17 @@ TEST_F(PieceReaderTest, CreatesEachClassOnceWithIndicesInOrder) {
 }
 
 TEST_F(PieceReaderTest, GalanorLineFillsEveryFieldInOrder) {
-    dir.write("galanor.unit", lines({numberedRecord("Savantor", " Sir Khalaz ", 34, 100),
-                                     numberedRecord("Imryth", "Second", 34, 200)}));
+    dir.write("galanor.unit",
+              lines({fittingRecord(layout::galanor, "Savantor", " Sir Khalaz ", 100),
+                     fittingRecord(layout::galanor, "Imryth", "Second", 200)}));
     readGalanorFile(game, "galanor.unit", 0);
     const TGalanor& unit = game.galanors[0];
     EXPECT_EQ(unit.tribe, "Savantor");
     EXPECT_EQ(unit.name, " Sir Khalaz "); // text fields as they stand
     for (std::size_t k = 0; k < galanorIntegers.size(); ++k) {
-        EXPECT_EQ(unit.*galanorIntegers[k], 100 + static_cast<int>(k) + 3) << "field " << k + 3;
+        const int field = static_cast<int>(k) + 3;
+        EXPECT_EQ(unit.*galanorIntegers[k], fittingValue(layout::galanor[k + 2].kind, field, 100))
+            << "field " << field;
     }
     EXPECT_EQ(game.mapPictures.unit(unit, game.gameSetup).data(),
               pictureOf("incbin::Savantor.png"));
@@ -135,12 +143,15 @@ TEST_F(PieceReaderTest, GalanorLineFillsEveryFieldInOrder) {
 TEST_F(PieceReaderTest, ShadowRizuLineIgnoresLeaderValuesAndDrawsThemAnew) {
     std::vector<std::string> file;
     for (int i = 0; i < 20; ++i)
-        file.push_back(numberedRecord("Dark", "Host", 44, 1000));
+        file.push_back(fittingRecord(layout::shadowRizu, "Dark", "Host", 1000));
     dir.write("TWarden.unit", lines(file));
     readShadowRizuFile(game, "TWarden.unit", 0);
     const TShadowRizu& unit = game.shadowRizus[0];
     for (std::size_t k = 0; k < shadowRizuIntegers.size(); ++k) {
-        EXPECT_EQ(unit.*shadowRizuIntegers[k], 1000 + static_cast<int>(k) + 5) << "field " << k + 5;
+        const int field = static_cast<int>(k) + 5;
+        EXPECT_EQ(unit.*shadowRizuIntegers[k],
+                  fittingValue(layout::shadowRizu[k + 4].kind, field, 1000))
+            << "field " << field;
     }
 
     // Each read draws leadership and sorcery afresh, 5..9, whatever the file
@@ -220,28 +231,28 @@ TEST_F(PieceReaderTest, FortressAndRuneRingPicturesFollowOwnerKindAndTileSet) {
 
 TEST_F(PieceReaderTest, LineShapesTheFormatAllows) {
     std::vector<std::string> file = {
-        "Imryth,Long," + std::string(200000, '7'),   // one huge field: saturates
-        "Imryth,Trailing,9,8,7,6,56,0,",             // a trailing "," adds an empty field
-        "Imryth,Short,5",                            // the rest reads as 0
-        "Imryth,Spaces,  -12,+3,$1F,%101,abc,12abc", // integer forms
-        "",                                          // an empty line: an empty record
+        "Imryth,Long,7,7," + std::string(200000, '7'), // one huge field: saturates
+        "Imryth,Trailing,9,8,7,6,56,0,",               // a trailing "," adds an empty field
+        "Imryth,Short,5",                              // the rest reads as 0
+        "Imryth,Spaces,  +2,abc,$1F,%101,  -12,12abc", // integer forms
+        "",                                            // an empty line: an empty record
     };
     for (int i = 0; i < 30; ++i)
         file.push_back(numberedRecord("Heredach", "Extra", 34, 0));
     dir.write("galanor.unit", lines(file));
     readGalanorFile(game, "galanor.unit", 0);
-    EXPECT_EQ(game.galanors[0].leadership, RecordFields::limit);
-    EXPECT_EQ(game.galanors[0].sorcery, 0);
+    EXPECT_EQ(game.galanors[0].warriors, RecordFields::limit);
+    EXPECT_EQ(game.galanors[0].riders, 0);
     EXPECT_EQ(game.galanors[1].x, 56);
     EXPECT_EQ(game.galanors[1].grassMoves, 1); // empty, and no step is free
     EXPECT_EQ(game.galanors[2].leadership, 5);
     EXPECT_EQ(game.galanors[2].sorcery, 0);
     const TGalanor& spaced = game.galanors[3];
-    EXPECT_EQ(spaced.leadership, -12);
-    EXPECT_EQ(spaced.sorcery, 3);
+    EXPECT_EQ(spaced.leadership, 2);
+    EXPECT_EQ(spaced.sorcery, 0);
     EXPECT_EQ(spaced.warriors, 31);
     EXPECT_EQ(spaced.riders, 5);
-    EXPECT_EQ(spaced.x, 0);
+    EXPECT_EQ(spaced.x, -12);
     EXPECT_EQ(spaced.y, 12);
     EXPECT_EQ(game.galanors[4].name, "");
     EXPECT_EQ(game.galanors[22].name, "Extra");
@@ -258,7 +269,7 @@ TEST_F(PieceReaderTest, ASecondReadOverwritesInPlaceAndKeepsUnreadFields) {
     readGalanorFile(game, "galanors.sav", 1);
     EXPECT_EQ(&game.galanors[0], unit);
     EXPECT_EQ(unit->name, "Again");
-    EXPECT_EQ(unit->leadership, 53);
+    EXPECT_EQ(unit->warriors, 55);
     EXPECT_EQ(unit->experience, 7);
     EXPECT_EQ(unit->sightAdjust, 2);
     EXPECT_EQ(unit->index, 0);
@@ -327,4 +338,78 @@ TEST_F(PieceReaderTest, EveryMovementCostReadIsAtLeastOne) {
             EXPECT_EQ(game.shadowRizus[0].*cost, c.cost);
         }
     }
+}
+
+TEST_F(PieceReaderTest, NumbersAreHeldToWhatTheirFieldsMayHold) {
+    struct Case {
+        const char* line; // a fortress: tribe, name, warriors, riders, x, y, owner, citadel, ...
+        int warriors, riders, x, galanorOwned, citadel, warriorReinforcements;
+    };
+    const Case cases[] = {
+        {"Imryth,Keep,-40,7,-56,0,5,-1,-3,0", 0, 7, -56, 1, 1, 0},
+        {"Imryth,Keep,40,-7,56,0,0,0,30,0", 40, 0, 56, 0, 0, 30},
+        {"Imryth,Keep,2147483647,0,0,0,1,1,0,0", RecordFields::limit, 0, 0, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        dir.write("fortress.unit", lines({c.line}));
+        readFortressFile(game, "fortress.unit", 0);
+        const TFortress& f = game.fortresses[0];
+        EXPECT_EQ(f.warriors, c.warriors) << c.line;
+        EXPECT_EQ(f.riders, c.riders) << c.line;
+        EXPECT_EQ(f.x, c.x) << c.line; // positions keep their sign
+        EXPECT_EQ(f.galanorOwned, c.galanorOwned) << c.line;
+        EXPECT_EQ(f.citadel, c.citadel) << c.line;
+        EXPECT_EQ(f.warriorReinforcements, c.warriorReinforcements) << c.line;
+    }
+
+    // A unit's fatigue and leader values are ratings from 0 to 9.
+    struct Rating {
+        const char* written;
+        int held;
+    };
+    for (const Rating r : {Rating{"-3", 0}, Rating{"12", 9}, Rating{"4", 4}}) {
+        std::vector<std::string> fields =
+            media::splitFields(fittingRecord(layout::galanor, "Imryth", "Tired", 0));
+        fields[layout::fieldNumber(layout::galanor, "fatigue") - 1] = r.written;
+        fields[layout::fieldNumber(layout::galanor, "leadership") - 1] = r.written;
+        fields[layout::fieldNumber(layout::galanor, "warriors") - 1] = "-1";
+        fields[layout::fieldNumber(layout::galanor, "alive") - 1] = "-1";
+        std::string line = fields[0];
+        for (std::size_t i = 1; i < fields.size(); ++i)
+            line.append(",").append(fields[i]);
+        dir.write("galanor.unit", lines({line}));
+        readGalanorFile(game, "galanor.unit", 0);
+        const TGalanor& unit = game.galanors[0];
+        EXPECT_EQ(unit.fatigue, r.held) << r.written;
+        EXPECT_EQ(unit.leadership, r.held) << r.written;
+        EXPECT_EQ(unit.warriors, 0);
+        EXPECT_EQ(unit.alive, 1);
+    }
+}
+
+TEST_F(PieceReaderTest, AnOverlongTextIsCutAndTheFieldsAfterItStillRead) {
+    // Longer than a whole line may be: left whole, it would push every field
+    // after it off the end of the line.
+    const std::string longName(media::Stream::maxLineLength + 10, 'N');
+    std::vector<std::string> fields =
+        media::splitFields(fittingRecord(layout::galanor, "Imryth", longName, 500));
+    std::string line = fields[0];
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        line.append(",").append(fields[i]);
+    dir.write("galanor.unit", lines({line, fittingRecord(layout::galanor, "Imryth", "Next", 0)}));
+    readGalanorFile(game, "galanor.unit", 0);
+
+    const TGalanor& unit = game.galanors[0];
+    EXPECT_EQ(unit.name, longName.substr(0, RecordFields::longestField));
+    EXPECT_EQ(unit.warriors, 505);
+    EXPECT_EQ(unit.initialY, 534); // the last field
+    EXPECT_EQ(game.galanors[1].name, "Next");
+
+    // The side names of the settings line likewise.
+    dir.write("gameInfo.unit", "0,22,19,2,50,1,1,30,5,22,8,8,8,0,22,19,0,0,0,0,0,1024,768,0," +
+                                   longName + ",Galanor,1,0,64,0\r\n");
+    readGameInfo(game, "gameInfo.unit", 0);
+    EXPECT_EQ(game.gameSetup.enemyName.size(), RecordFields::longestField);
+    EXPECT_EQ(game.gameSetup.ourName, "Galanor");
+    EXPECT_EQ(game.gameSetup.scenario1Score, 64);
 }

@@ -139,7 +139,7 @@ TEST_F(RecordWriterTest, FieldsAreWrittenSoTheyReadBackInTheirPlaces) {
     const Case cases[] = {
         {"Olphid", 300, 448, "Imryth,Olphid,300,0,448,0,1,0,0,0", "Olphid"},
         {" Two  words ", 0, 0, "Imryth, Two  words ,0,0,0,0,1,0,0,0", " Two  words "},
-        {"", -12, -28, "Imryth,,-12,0,-28,0,1,0,0,0", ""},
+        {"", 12, -28, "Imryth,,12,0,-28,0,1,0,0,0", ""},
         // A separator or line end in a text would shift every later field.
         {"Caer,Dun\r\n", 5, 56, "Imryth,CaerDun,5,0,56,0,1,0,0,0", "CaerDun"},
         {"Max", RecordFields::limit, -RecordFields::limit, "Imryth,Max,100000,0,-100000,0,1,0,0,0",

@@ -1,7 +1,9 @@
 #include "media/text.h"
+#include "world/game_info.h"
 #include "world/map_reader.h"
 #include "world/piece_readers.h"
 #include "world/record_layouts.h"
+#include "world/record_text.h"
 #include "world/record_writer.h"
 #include "world/saved_game.h"
 #include "world/scenario_facts.h"
@@ -21,7 +23,7 @@ namespace {
 
 // Every field of `record` that its layout names, text and integers alike
 // (the ShadowRizu leader values included), set to values no other record or
-// seed shares; some integers negative.
+// seed shares, within what the field's kind holds; some integers negative.
 template <typename Record, std::size_t N>
 void fillFields(Record& record, const std::array<RecordField<Record>, N>& table, int seed) {
     for (std::size_t k = 0; k < N; ++k) {
@@ -31,9 +33,23 @@ void fillFields(Record& record, const std::array<RecordField<Record>, N>& table,
             text = std::to_string(seed);
             text.insert(0, 1, 'T').append(1, '_').append(std::to_string(k));
         } else {
-            const int value = (seed * 131 + static_cast<int>(k) * 17) % 2000 - 300;
-            // A movement cost is at least 1 in any game the readers give.
-            record.*field.number = field.kind == FieldKind::Cost ? std::abs(value) + 1 : value;
+            const int spread = (seed * 131 + static_cast<int>(k) * 17) % 2000 - 300;
+            switch (field.kind) {
+            case FieldKind::Flag:
+                record.*field.number = (seed + static_cast<int>(k)) % 2;
+                break;
+            case FieldKind::Rating:
+                record.*field.number = (seed + static_cast<int>(k)) % 10;
+                break;
+            case FieldKind::Count:
+                record.*field.number = spread + 300;
+                break;
+            case FieldKind::Cost: // at least 1 in any game the readers give
+                record.*field.number = std::abs(spread) + 1;
+                break;
+            default:
+                record.*field.number = spread;
+            }
         }
     }
 }
@@ -133,6 +149,8 @@ TEST_P(SavedGameRoundTrip, LoadRestoresEverySavedFieldAndRereadsTheScenarioMaps)
     playOn(1 - c.scenario);
     TGameSetup& setup = game.gameSetup;
     fillFields(setup, layout::gameInfo, 77);
+    // Only counters a game can hold: what reading them back keeps.
+    applyGameInfoLine(setup, formatRecord(setup, layout::gameInfo), 0);
     setup.level = c.level;
     setup.scenario = c.scenario;
     setup.campaignMode = 1; // must not lay out a fresh map on the load

@@ -14,6 +14,9 @@ namespace {
 const char* const gameInfoLine = "0,22,19,2,50,1,1,30,5,22,8,8,8,0,22,19,0,0,0,0,0,800,600,0,"
                                  "ShadowLords,Galanor,1,0,0,0";
 
+// The warriors field of the second scenario's ShadowRizu line.
+constexpr int secondArmyWarriors = 505;
+
 // A Galanor line at (x, y) with the given flags; other fields 0.
 std::string galanorAt(const std::string& name, int x, int y, int visible, int alive) {
     std::vector<std::string> f(34, "0");
@@ -56,7 +59,6 @@ struct ScenarioTest : WorldTest {
         game.gameSetup.scenario = 0;
         game.gameSetup.campaignMode = 1;
         game.gameSetup.level = 2;
-        game.applyHandicapHook = [this](GameModel&) { ++handicaps; };
     }
 
     void loadFirstScenario() {
@@ -72,8 +74,6 @@ struct ScenarioTest : WorldTest {
         return loadSecondScenario(game, galanorFile, "TWarden2.unit", "fortress2.unit",
                                   "runeRing2.unit", "terrain2.map", "region2.map");
     }
-
-    int handicaps = 0;
 };
 
 } // namespace
@@ -172,7 +172,9 @@ TEST_F(ScenarioTest, CampaignCarriesTheLivingArmyToTheEntryHex) {
     // into water.
     EXPECT_EQ(game.mapTiles(5, 4).tranRImage, 0);
     EXPECT_EQ(game.mapTiles(9, 10).tranRImage, 1);
-    EXPECT_EQ(handicaps, 1);
+    // The ShadowLords just read are strengthened for Advanced.
+    EXPECT_EQ(game.gameSetup.turns, 45);
+    EXPECT_EQ(game.shadowRizus[0].warriors, secondArmyWarriors + 250);
 }
 
 TEST_F(ScenarioTest, BeginnerCampaignRevealsTheNewMap) {
@@ -199,7 +201,8 @@ TEST_F(ScenarioTest, ChosenDirectlyItReadsTheSecondArmy) {
     EXPECT_EQ(game.gameSetup.totalGWarriorLosses, 5);
     EXPECT_EQ(game.shadowRizus[0].name, "Second");
     EXPECT_EQ(game.mapTiles(0, 0).terrainType, "t");
-    EXPECT_EQ(handicaps, 0); // the game driver applies it after the chooser
+    // The game driver strengthens the ShadowLords after the chooser.
+    EXPECT_EQ(game.shadowRizus[0].warriors, secondArmyWarriors);
 }
 
 TEST_F(ScenarioTest, CampaignWonInItsFirstTurnStillCarriesTheArmy) {
@@ -212,7 +215,7 @@ TEST_F(ScenarioTest, CampaignWonInItsFirstTurnStillCarriesTheArmy) {
     EXPECT_EQ(game.galanors[0].x, 168);
     EXPECT_EQ(game.galanors[0].y, 1596);
     EXPECT_EQ(game.gameSetup.totalGWarriorLosses, 0);
-    EXPECT_EQ(handicaps, 1);
+    EXPECT_EQ(game.shadowRizus[0].warriors, secondArmyWarriors + 250); // strengthened
 }
 
 TEST_F(ScenarioTest, AnyMissingFileChangesNothing) {
@@ -233,7 +236,7 @@ TEST_F(ScenarioTest, AnyMissingFileChangesNothing) {
     loadSecond("galanor3.unit");
     EXPECT_EQ(game.gameSetup.gUnitsLeft, 0);
     EXPECT_EQ(game.shadowRizus[0].name, "First");
-    EXPECT_EQ(handicaps, 0);
+    EXPECT_EQ(game.gameSetup.turns, 0);
 }
 
 // What a finished game leaves in the records and the files do not hold is

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "tests/support/headless_game.h"
+#include "world/record_layouts.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,28 @@ inline std::string numberedRecord(const std::string& tribe, const std::string& n
     line.append(",").append(name);
     for (int k = 3; k <= fields; ++k) {
         line.append(",").append(std::to_string(base + k));
+    }
+    return line;
+}
+
+// What a record made by `fittingRecord` holds in integer field k (1-based):
+// base + k, or k % 2 and k % 10 where the field's kind holds only a flag or a
+// rating, so that every value reads back as written and neighbours differ.
+inline int fittingValue(FieldKind kind, int k, int base) {
+    if (kind == FieldKind::Flag) return k % 2;
+    if (kind == FieldKind::Rating) return k % 10;
+    return base + k;
+}
+
+// A record laid out by `table` with `fittingValue` in every integer field.
+template <typename Table>
+std::string fittingRecord(const Table& table, const std::string& tribe, const std::string& name,
+                          int base) {
+    std::string line = tribe;
+    line.append(",").append(name);
+    for (std::size_t k = 2; k < table.size(); ++k) {
+        line.append(",").append(
+            std::to_string(fittingValue(table[k].kind, static_cast<int>(k) + 1, base)));
     }
     return line;
 }

@@ -1,4 +1,6 @@
-#include "app/handicap.h"
+#include "rules/handicap.h"
+
+#include "world/game_state.h"
 
 #include <algorithm>
 
@@ -36,4 +38,22 @@ int Handicap::turnLimit(int turns) const {
     if (step_ == advancedStep) return 45;
     if (step_ == expertStep) return 40;
     return turns;
+}
+
+void applyHandicap(GameState& game) {
+    const Handicap handicap = Handicap::forLevel(game.gameSetup.level);
+    if (handicap.step() == 0) return;
+    for (TShadowRizu& unit : game.shadowRizus) {
+        unit.warriors = handicap.unitTroops(unit.warriors);
+        unit.riders = handicap.unitTroops(unit.riders);
+        unit.leadership = handicap.leaderValue(unit.leadership);
+        unit.sorcery = handicap.leaderValue(unit.sorcery);
+        unit.experience = handicap.leaderValue(unit.experience);
+    }
+    for (TFortress& fortress : game.fortresses) {
+        if (fortress.galanorOwned != 0) continue;
+        fortress.warriors = handicap.garrison(fortress.warriors);
+        fortress.riders = handicap.garrison(fortress.riders);
+    }
+    game.gameSetup.turns = handicap.turnLimit(game.gameSetup.turns);
 }

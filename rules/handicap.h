@@ -1,7 +1,8 @@
 // The difficulty handicap: how much stronger each level above Beginner makes
-// the ShadowLords, and how many turns it leaves the player. One record at a
-// time, so the game applies it to whatever pieces it has just loaded.
+// the ShadowLords, and how many turns it leaves the player.
 #pragma once
+
+struct GameState;
 
 class Handicap {
   public:
@@ -31,3 +32,9 @@ class Handicap {
 
     int step_;
 };
+
+// Strengthens the ShadowRizu units and the ShadowLords' fortresses just loaded
+// for the difficulty `level` of the game and sets its turn limit. Applied
+// once to a new game and once more when the campaign moves on to the second
+// scenario; never to a loaded save, which was saved strengthened.
+void applyHandicap(GameState& game);

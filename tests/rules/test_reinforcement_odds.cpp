@@ -1,4 +1,4 @@
-#include "app/reinforcement_odds.h"
+#include "rules/reinforcement_odds.h"
 
 #include <gtest/gtest.h>
 
