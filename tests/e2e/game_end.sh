@@ -70,10 +70,12 @@ await() { # await <name> <from> <steady seconds> <what is awaited>
   done
 }
 
-# Presses Return, with Space held, until four presses in a row change
-# nothing on the screen: the pages, the status screen and the ShadowLords'
-# turn (fast-forwarded) are through and the player's movement waits for
-# commands, with the cursor on an empty hex; keeps that screen as shot <name>.
+# Presses the right arrow (which turns the instructions pages) and Tab
+# (which ends the status screen and the introduction pages), with Space held,
+# until four presses in a row change nothing on the screen: the pages and the
+# ShadowLords' turn (fast-forwarded) are through and the player's movement,
+# where neither key does anything, waits for commands; keeps that screen as
+# shot <name>.
 through_to_player_turn() { # through_to_player_turn <name>
   local deadline=$((SECONDS + 120)) unchanged=0
   xdotool keydown space
@@ -81,11 +83,11 @@ through_to_player_turn() { # through_to_player_turn <name>
   while [ "$unchanged" -lt 4 ]; do
     alive "before the player's turn"
     [ "$SECONDS" -lt "$deadline" ] || fail "the player's turn did not come"
-    cp "$work/$1.png" "$work/before_return.png"
-    xdotool key Return
+    cp "$work/$1.png" "$work/before_press.png"
+    xdotool key Right Tab
     sleep 0.8
     shot "$1"
-    if moved before_return "$1"; then unchanged=0; else unchanged=$((unchanged + 1)); fi
+    if moved before_press "$1"; then unchanged=0; else unchanged=$((unchanged + 1)); fi
   done
   xdotool keyup space
 }
