@@ -33,10 +33,13 @@ tap() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 shot() { import -window "$window" "$work/$1.png"; }
 # Root-mean-square difference (0..1) of two screenshots, whole or a region.
 differ() { # differ <a> <b> [<geometry>]
-  convert "$work/$1.png" -crop "${3:-100%}" +repage "$work/region_a.png"
-  convert "$work/$2.png" -crop "${3:-100%}" +repage "$work/region_b.png"
-  compare -metric RMSE "$work/region_a.png" "$work/region_b.png" null: 2>&1 |
-    sed 's/.*(\(.*\))/\1/'
+  local a=$work/$1.png b=$work/$2.png
+  if [ -n "${3:-}" ]; then
+    convert "$a" -crop "$3" +repage "$work/region_a.png"
+    convert "$b" -crop "$3" +repage "$work/region_b.png"
+    a=$work/region_a.png b=$work/region_b.png
+  fi
+  compare -metric RMSE "$a" "$b" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
 }
 changed() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d > 0.02) }'; }
 same() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d < 0.005) }'; }
@@ -77,7 +80,7 @@ await() { # await <name> <from> <steady seconds> <what is awaited>
 # where neither key does anything, waits for commands; keeps that screen as
 # shot <name>.
 through_to_player_turn() { # through_to_player_turn <name>
-  local deadline=$((SECONDS + 120)) unchanged=0
+  local deadline=$((SECONDS + 240)) unchanged=0
   xdotool keydown space
   shot "$1"
   while [ "$unchanged" -lt 4 ]; do

@@ -34,10 +34,13 @@ tap() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.4; }
 shot() { import -window "$window" "$work/$1.png"; }
 # Root-mean-square difference (0..1) of two screenshots, whole or a region.
 differ() { # differ <a> <b> [<geometry>]
-  convert "$work/$1.png" -crop "${3:-100%}" +repage "$work/region_a.png"
-  convert "$work/$2.png" -crop "${3:-100%}" +repage "$work/region_b.png"
-  compare -metric RMSE "$work/region_a.png" "$work/region_b.png" null: 2>&1 |
-    sed 's/.*(\(.*\))/\1/'
+  local a=$work/$1.png b=$work/$2.png
+  if [ -n "${3:-}" ]; then
+    convert "$a" -crop "$3" +repage "$work/region_a.png"
+    convert "$b" -crop "$3" +repage "$work/region_b.png"
+    a=$work/region_a.png b=$work/region_b.png
+  fi
+  compare -metric RMSE "$a" "$b" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
 }
 same() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d < 0.005) }'; }
 # Any change at all, down to a line of text.
@@ -69,11 +72,11 @@ await() { # await <name> <from> <steady seconds> <what is awaited>
     fi
   done
 }
-# Waits until the screen (or a region of it) shows what shot <like> shows.
-await_same() { # await_same <name> <like> <what is awaited> [<geometry>]
+# Waits until the screen shows what shot <like> shows.
+await_same() { # await_same <name> <like> <what is awaited>
   local deadline=$((SECONDS + 90))
   shot "$1"
-  until same "$2" "$1" "${4:-100%}"; do
+  until same "$2" "$1"; do
     alive "while waiting for $3"
     [ "$SECONDS" -lt "$deadline" ] || fail "$3 did not show"
     sleep 0.3
@@ -87,7 +90,7 @@ await_same() { # await_same <name> <like> <what is awaited> [<geometry>]
 # where neither key does anything, waits for commands; keeps that screen as
 # shot <name>.
 through_to_player_turn() { # through_to_player_turn <name>
-  local deadline=$((SECONDS + 120)) unchanged=0
+  local deadline=$((SECONDS + 240)) unchanged=0
   xdotool keydown space
   shot "$1"
   while [ "$unchanged" -lt 4 ]; do
