@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The real program in a real window under Xvfb: a unit is moved, the game is
-# saved from the options menu and then left with its quit; the next game
-# cycle starts a fresh campaign, whose options menu loads the save back: the
-# game goes on after the saved turn with the pieces where they were saved,
-# as a second save from it shows.
+# The real program in a real window under Xvfb: a campaign is started from
+# the main menu, a unit is moved, the game is saved from the options menu and
+# then left with its quit for the main menu, whose Load Game loads the save
+# back: the game goes on after the saved turn with the pieces where they were
+# saved, as a second save from it shows.
 #   save_and_load.sh <game binary> <data folder> <work folder>
 # SAVE_AND_LOAD_RESOLUTION=1024x768 plays it at that resolution instead.
 set -euo pipefail
@@ -32,6 +32,78 @@ xdotool windowfocus --sync "$window"
 # A short press, held long enough for a frame to see the key down.
 tap() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.4; }
 shot() { import -window "$window" "$work/$1.png"; }
+# Root-mean-square difference (0..1) of two screenshots, whole or a region.
+differ() { # differ <a> <b> [<geometry>]
+  local a=$work/$1.png b=$work/$2.png
+  if [ -n "${3:-}" ]; then
+    convert "$a" -crop "$3" +repage "$work/region_a.png"
+    convert "$b" -crop "$3" +repage "$work/region_b.png"
+    a=$work/region_a.png b=$work/region_b.png
+  fi
+  compare -metric RMSE "$a" "$b" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
+}
+same() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d < 0.005) }'; }
+# Any change at all, down to a line of text.
+moved() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d > 0.001) }'; }
+alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended $*"; }
+# Waits until the screen moves on from shot <from> and then holds still for
+# <steady> seconds, and keeps that screen as shot <name>.
+# Milliseconds of the wall clock.
+now_ms() { local micros=${EPOCHREALTIME/[.,]/}; echo $((micros / 1000)); }
+await() { # await <name> <from> <steady seconds> <what is awaited>
+  local deadline=$((SECONDS + 90)) still
+  shot "$1"
+  until moved "$2" "$1"; do
+    alive "while waiting for $4"
+    [ "$SECONDS" -lt "$deadline" ] || fail "$4 did not show"
+    sleep 0.3
+    shot "$1"
+  done
+  still=$(now_ms)
+  cp "$work/$1.png" "$work/still.png"
+  while [ $(($(now_ms) - still)) -lt $(($3 * 1000)) ]; do
+    alive "while waiting for $4"
+    [ "$SECONDS" -lt "$deadline" ] || fail "$4 did not hold still"
+    sleep 0.3
+    shot "$1"
+    if moved still "$1"; then
+      still=$(now_ms)
+      cp "$work/$1.png" "$work/still.png"
+    fi
+  done
+}
+# Waits until the screen shows what shot <like> shows.
+await_same() { # await_same <name> <like> <what is awaited>
+  local deadline=$((SECONDS + 90))
+  shot "$1"
+  until same "$2" "$1"; do
+    alive "while waiting for $3"
+    [ "$SECONDS" -lt "$deadline" ] || fail "$3 did not show"
+    sleep 0.3
+    shot "$1"
+  done
+}
+# Presses the right arrow (which turns the instructions pages) and Tab
+# (which ends the status screen and the introduction pages), with Space held,
+# until four presses in a row change nothing on the screen: the pages and the
+# ShadowLords' turn (fast-forwarded) are through and the player's movement,
+# where neither key does anything, waits for commands; keeps that screen as
+# shot <name>.
+through_to_player_turn() { # through_to_player_turn <name>
+  local deadline=$((SECONDS + 240)) unchanged=0
+  xdotool keydown space
+  shot "$1"
+  while [ "$unchanged" -lt 4 ]; do
+    alive "before the player's turn"
+    [ "$SECONDS" -lt "$deadline" ] || fail "the player's turn did not come"
+    cp "$work/$1.png" "$work/before_press.png"
+    xdotool key Right Tab
+    sleep 0.8
+    shot "$1"
+    if moved before_press "$1"; then unchanged=0; else unchanged=$((unchanged + 1)); fi
+  done
+  xdotool keyup space
+}
 slot=(gameInfo.sav galanors.sav shadowLords.sav Fortress.sav runeRing.sav)
 # Waits for a new save to land in the slot and keeps a copy of it.
 keep_save() { # keep_save <folder> [<folder of the save it replaces>]
@@ -50,23 +122,20 @@ keep_save() { # keep_save <folder> [<folder of the save it replaces>]
 field() { awk -F, -v l="$3" -v n="$4" 'NR == l { sub(/\r$/, ""); print $n }' "$work/$1/$2"; }
 # Map positions (fields 7 and 8) of every Galanor unit of a save.
 positions() { awk -F, '{ print $7 "," $8 }' "$work/$1/galanors.sav"; }
-# Return through the splash, the status screen and the opening pages; in the
-# player's turn it only cycles the stack under the cursor.
-through_opening() {
-  for _ in $(seq 12); do
-    xdotool key Return
-    sleep 0.8
-  done
-  sleep 1
-}
-# Ends the movement phase and waits for the options menu.
-to_options_menu() {
-  tap o
-  sleep 5
-}
 
+# Return ends the splash; the main menu is kept once its title has faded in.
 sleep 1
-through_opening
+shot splash
+tap Return
+await main_menu splash 2 "the main menu"
+# Down highlights Start Game, Return starts it and Return again picks a
+# campaign; the instructions and the opening follow.
+tap Down
+for _ in 1 2; do
+  tap Return
+  sleep 0.5
+done
+through_to_player_turn turn1
 
 # A move: the next-unit key brings the cursor to Olphid in his citadel; the
 # select key picks him up for a forced march; he takes the steps he can pay
@@ -81,49 +150,75 @@ sleep 1
 for key in c x f; do tap "$key"; done
 tap d
 
-to_options_menu
-shot options_menu
+# O ends the movement phase; 2 in the options menu saves.
+shot moved
+tap o
+await options_menu moved 1 "the options menu"
 xdotool key 2
 keep_save first
 moved=$(field first galanors.sav 1 7),$(field first galanors.sav 1 8)
 [ "$moved" != "448,684" ] || fail "Olphid did not move before the save"
 [ "$(field first gameInfo.sav 1 6)" = 1 ] || fail "the first save is not of turn 1"
 
-# Quit: the question, then y; the game is left for a fresh one.
-sleep 2
+# The menu opens again. Quit: the question, then y; the game is left for the
+# main menu.
+await_same options_again options_menu "the options menu after the save"
 xdotool key 3
-sleep 1
-shot quit_question
+await quit_question options_again 1 "the quit question"
 xdotool key y
-sleep 2
+await_same menu_again main_menu "the main menu after the quit"
 for file in "${slot[@]}"; do
   cmp -s "$work/game/$file" "$work/first/$file" || fail "quitting changed the save's $file"
 done
 
-# The fresh campaign of the next game cycle loads the save in its options
-# menu; the loaded game plays on from the turn after the one it was saved in.
-through_opening
-to_options_menu
-xdotool key 1
-sleep 3
-through_opening
-to_options_menu
+# Load Game, two rows down, loads the save; the game goes on from the turn
+# after the one it was saved in: the status screen, then the ShadowLords'
+# turn 2, fast-forwarded, up to the player's movement.
+tap Down
+tap Down
+tap Return
+await loaded_status menu_again 1 "the status screen of the loaded game"
+through_to_player_turn turn2
+tap o
+await options_menu2 turn2 1 "the options menu of turn 2"
 xdotool key 2
 keep_save second first
 [ "$(field second gameInfo.sav 1 6)" = 2 ] || fail "the loaded game did not go on with turn 2"
 [ "$(positions second)" = "$(positions first)" ] || fail "the loaded pieces are not where they were saved"
 
-# Leave the program with the quit and the window closed.
-sleep 2
-xdotool key 3
-sleep 1
-kill -TERM "$pid"
+# Closing the window ends the program.
+await_same options_again2 options_menu2 "the options menu after the second save"
+python3 - "$window" <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = window
+event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.l[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+PY
 waited=0
 while kill -0 "$pid" 2>/dev/null; do
   sleep 0.5
   waited=$((waited + 1))
-  [ "$waited" -lt 20 ] || fail "the program did not end when closed during the quit question"
+  [ "$waited" -lt 20 ] || fail "the program did not end when its window was closed"
 done
 wait "$pid" || fail "the program exited with an error"
 pid=
-echo "ok: $work/options_menu.png $work/quit_question.png"
+echo "ok: $work/options_menu.png $work/quit_question.png $work/turn2.png"
