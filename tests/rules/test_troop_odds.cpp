@@ -91,10 +91,11 @@ TEST_F(TroopOdds, SeveralDefendersAreSummedEachOnce) {
         game.shadowRizus.clear();
         game.galanors.clear();
         attacker(c.attackerWarriors, 0);
-        TGalanor& first = defender(10, 0);
+        // Placing a piece may move the list, so only the index is kept.
+        const int first = defender(10, 0).index;
         galanorOn(contested, 1, 20, 0);
         galanorOn(contested, 2, 50, 0);
-        game.currentUnit = first.index;
+        game.currentUnit = first;
         EXPECT_EQ(decideAttack(game, noFortress), c.attacks) << c.attackerWarriors;
     }
 }
