@@ -13,7 +13,7 @@ if [ -z "${MAP_SCREEN_UNDER_XVFB:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 
-fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+. "$(dirname "$0")/support/screen_checks.sh"
 
 rm -rf "$work" && mkdir -p "$work"
 cp "$data"/* "$work"/
@@ -29,20 +29,6 @@ awk -F, -v OFS=, '$2 == "Yarthros" { $19 = 1 } $19 == 0 { $23 = 0 } { $31 = 0; p
 pid=$!
 window=$(timeout 10 xdotool search --sync --name '^ShadowLords$' | head -n 1) || fail "no window"
 xdotool windowfocus --sync "$window"
-
-# A short press, held long enough for a frame to see the key down.
-tap() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
-shot() { import -window "$window" "$work/$1.png"; }
-# Root-mean-square difference (0..1) of a region of two screenshots; the
-# region of the second may lie elsewhere (a fourth argument).
-differ() { # differ <a> <b> <geometry> [<geometry in b>]
-  convert "$work/$1.png" -crop "$3" +repage "$work/region_a.png"
-  convert "$work/$2.png" -crop "${4:-$3}" +repage "$work/region_b.png"
-  compare -metric RMSE "$work/region_a.png" "$work/region_b.png" null: 2>&1 |
-    sed 's/.*(\(.*\))/\1/'
-}
-changed() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d > 0.02) }'; }
-same() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d < 0.005) }'; }
 
 sleep 1
 shot splash
@@ -107,37 +93,5 @@ changed pad_right key_left "$cursor_region" || fail "the left key did not move t
 same pad_right key_left 200x150+0+80 || fail "a move away from the edge scrolled the view"
 
 # Closing the window ends the program.
-python3 - "$window" <<'PY'
-import ctypes, sys
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
-class Event(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-display = x.XOpenDisplay(None)
-window = int(sys.argv[1])
-event = Event()
-event.xclient.type = 33  # ClientMessage
-event.xclient.window = window
-event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.xclient.format = 32
-event.xclient.l[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-x.XFlush(display)
-PY
-waited=0
-while kill -0 "$pid" 2>/dev/null; do
-  sleep 0.5
-  waited=$((waited + 1))
-  [ "$waited" -lt 20 ] || fail "the program did not end when its window was closed"
-done
-wait "$pid" || fail "the program exited with an error"
-pid=
+close_window
 echo "ok: $work/map.png $work/key_right.png $work/pad_right.png"
