@@ -17,9 +17,15 @@ void drawOutlinedLine(media::Media& media, const std::string& text, float x, flo
     media.drawText(text, x, y);
 }
 
-// 3.5 pixels per character, never the measured width of the font.
-float centredX(int cx, int length) {
-    return static_cast<float>(cx) - static_cast<float>(length) * 3.5f;
+// Where a line given as `length` characters long starts when centred on
+// `cx`: the characters are counted at this line's own mean advance in the
+// font it is drawn in, so a line whose length is its character count is
+// centred exactly, whatever the font.
+float centredX(media::Media& media, int cx, const std::string& text, int length) {
+    if (text.empty()) return static_cast<float>(cx);
+    const float meanAdvance =
+        static_cast<float>(media.textWidth(text)) / static_cast<float>(text.size());
+    return static_cast<float>(cx) - static_cast<float>(length) * meanAdvance / 2.0f;
 }
 
 } // namespace
@@ -55,8 +61,8 @@ void TGameText::drawTxt(media::Media& media, PromptLine promptLine) const {
 
 void TGameText::drawInfoBox(media::Media& media, int cx, int cy) const {
     media.drawImage(infoBox, static_cast<float>(cx - 200), static_cast<float>(cy - 37), 0);
-    const float x1 = centredX(cx, infoBoxTxtLength);
-    const float x2 = centredX(cx, infoBoxTxt2Length);
+    const float x1 = centredX(media, cx, infoBoxTxt, infoBoxTxtLength);
+    const float x2 = centredX(media, cx, infoBoxTxt2, infoBoxTxt2Length);
     const float y1 = static_cast<float>(cy - 12);
     const float y2 = static_cast<float>(cy + 7);
     const auto outline = [&media](const std::string& text, float x, float y) {

@@ -361,19 +361,15 @@ TEST(GameHooks, EachLineOfTheMobilisationNoticeIsCentredByItsOwnLength) {
         game.screen.showMobilisation(mobilisationNotice("Sithrin", "Heredach", 0, 40));
         const auto shown = screen.frame();
         const int cx = c.xRes / 2, cy = c.yRes / 2;
-        // The title starts at cy - 12, the troop line at cy + 7; the outline
-        // and half a character of an odd length reach two pixels further left.
+        // The title is drawn from cy - 12, the troop line from cy + 7.
         const Box title = differences(blank, shown, c.xRes, cy - 14, cy + 4);
         const Box troops = differences(blank, shown, c.xRes, cy + 5, cy + 30);
         ASSERT_FALSE(title.empty());
         ASSERT_FALSE(troops.empty());
-        const int titleStart = cx - 29 * 7 / 2;
-        const int troopsStart = cx - 9 * 7 / 2;
-        EXPECT_GE(title.left, titleStart - 2);
-        EXPECT_LE(title.left, titleStart + 2);
-        EXPECT_GE(troops.left, troopsStart - 2);
-        EXPECT_LE(troops.left, troopsStart + 2);
-        // Both lines are centred: each ends about as far right of the centre.
+        // Each line is centred: it ends about as far right of the centre as
+        // it starts left of it (a line centred by the other's length would
+        // start some 70 pixels off).
+        EXPECT_NEAR(title.right - cx, cx - title.left, 12);
         EXPECT_NEAR(troops.right - cx, cx - troops.left, 12);
     }
 }
