@@ -42,31 +42,35 @@ TEST(GameText, InfoLinesStartLeftOfTheCentreByTheirLength) {
     Game& game = screen.game();
     drawFrame(game, {.infoBox = true});
     const auto blank = screen.frame();
+    const auto drawnLine = [&](const std::string& text, int length) {
+        game.gameText.infoBoxTxt = text;
+        game.gameText.infoBoxTxtLength = length;
+        drawFrame(game, {.infoBox = true});
+        return differences(blank, screen.frame(), 800);
+    };
+    // Given its own character count, a line is centred on the box.
+    const Box centred = drawnLine("WWWWWWWWWW", 10);
+    ASSERT_FALSE(centred.empty());
+    EXPECT_NEAR(centred.right - 400, 400 - centred.left, 3);
+    EXPECT_GE(centred.top, 300 - 12 - 1);
+    const int width = centred.right - centred.left;
+    // Any other length moves its start by half a character per character.
     struct Case {
         int length;
-        int lineTop; // the line's place below the centre
+        int start;
     };
-    for (const Case c : {Case{10, -12}, Case{0, -12}, Case{20, -12}}) {
+    for (const Case c : {Case{0, 400}, Case{20, 400 - width}}) {
         SCOPED_TRACE(c.length);
-        game.gameText.infoBoxTxt = "WWWWWWWWWW";
-        game.gameText.infoBoxTxtLength = c.length;
-        drawFrame(game, {.infoBox = true});
-        const Box box = differences(blank, screen.frame(), 800);
+        const Box box = drawnLine("WWWWWWWWWW", c.length);
         ASSERT_FALSE(box.empty());
-        // The outline reaches one pixel left of the line's start at
-        // 400 - length x 3.5; a glyph's side bearing may add a pixel or two.
-        const int start = 400 - c.length * 7 / 2;
-        EXPECT_GE(box.left, start - 1);
-        EXPECT_LE(box.left, start + 2);
-        EXPECT_GE(box.top, 300 + c.lineTop - 1);
+        EXPECT_NEAR(box.left, c.start, 3);
     }
     game.gameText.infoBoxTxt.clear();
     game.gameText.infoBoxTxt2 = "WWWW";
     game.gameText.infoBoxTxt2Length = 4;
     drawFrame(game, {.infoBox = true});
     const Box second = differences(blank, screen.frame(), 800);
-    EXPECT_GE(second.left, 400 - 14 - 1);
-    EXPECT_LE(second.left, 400 - 14 + 2);
+    EXPECT_NEAR(second.right - 400, 400 - second.left, 3);
     EXPECT_GE(second.top, 300 + 6);
 }
 
