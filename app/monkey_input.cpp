@@ -14,6 +14,11 @@ namespace {
 // arrows.
 constexpr std::array<int, 10> specialKeys = {8, 9, 13, 27, 32, 37, 38, 39, 40, 127};
 
+// Pumps of asking the game to end before the window is closed instead; well
+// inside the run's allowance for winding down, so a screen that ignores even
+// the close still shows as a hang.
+constexpr std::uint64_t windowClosePumps = 50'000;
+
 int randomKey(std::mt19937& random) {
     std::uniform_int_distribution<int> kind(0, 3);
     switch (kind(random)) {
@@ -100,6 +105,13 @@ void MonkeyInput::windDown(media::Media& media) {
     for (int button = 0; button < 7; ++button)
         media.scriptJoyButton(button, false);
     game_->gameSetup.quit = 1;
+    // A screen no answer here ends (the define-keys screen wants letters, a
+    // menu may keep a row highlighted that Enter opens again) is left as a
+    // player would at last leave it: by closing the window.
+    if (coverage_.pumps - finishedAt_ > windowClosePumps) {
+        media.scriptWindowClose();
+        return;
+    }
     switch (coverage_.pumps % 3) {
     case 0:
         media.scriptType(media::key::escape);

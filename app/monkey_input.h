@@ -4,7 +4,8 @@
 // joystick and its buttons. It draws from a seeded generator of its own, so
 // the same seed gives the same run and the game's dice are left alone. Once
 // told to finish, it asks the game to end instead: the quit flag, Escape and
-// Return for whatever waits, and clicks on the main menu's Quit.
+// Return for whatever waits, and clicks on the main menu's Quit; failing
+// those, it closes the window.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,10 @@ class MonkeyInput {
     explicit MonkeyInput(std::uint32_t seed) : random_(seed) {}
 
     void attach(Game& game) { game_ = &game; }
-    void finish() { finishing_ = true; }
+    void finish() {
+        if (!finishing_) finishedAt_ = coverage_.pumps;
+        finishing_ = true;
+    }
     bool finishing() const { return finishing_; }
     const MonkeyCoverage& coverage() const { return coverage_; }
 
@@ -48,6 +52,7 @@ class MonkeyInput {
     std::mt19937 random_;
     Game* game_ = nullptr;
     bool finishing_ = false;
+    std::uint64_t finishedAt_ = 0; // pumps read when told to finish
     std::vector<int> heldKeys_;
     MonkeyCoverage coverage_;
 };
