@@ -22,6 +22,9 @@ changed() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d > 0.02) }'; }
 same() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d < 0.005) }'; }
 # Any change at all, down to a line of text.
 moved() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d > 0.001) }'; }
+# More than the map cursor's blink (about 0.005 at 800 x 600): a page turned,
+# a screen ended, an army moved.
+stirred() { awk -v d="$(differ "$@")" 'BEGIN { exit !(d > 0.01) }'; }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended $*"; }
 # Waits until the screen moves on from shot <from> and then holds still for
 # <steady> seconds, and keeps that screen as shot <name>.
@@ -52,7 +55,8 @@ await() { # await <name> <from> <steady seconds> <what is awaited>
 
 # Presses the right arrow (which turns the instructions pages) and Tab
 # (which ends the status screen and the introduction pages), with Space held,
-# until four presses in a row change nothing on the screen: the pages and the
+# until four presses in a row change nothing on the screen but the cursor's
+# blink: the pages and the
 # ShadowLords' turn (fast-forwarded) are through and the player's movement,
 # where neither key does anything, waits for commands; keeps that screen as
 # shot <name>.
@@ -67,7 +71,7 @@ through_to_player_turn() { # through_to_player_turn <name>
     xdotool key Right Tab
     sleep 0.8
     shot "$1"
-    if moved before_press "$1"; then unchanged=0; else unchanged=$((unchanged + 1)); fi
+    if stirred before_press "$1"; then unchanged=0; else unchanged=$((unchanged + 1)); fi
   done
   xdotool keyup space
 }
