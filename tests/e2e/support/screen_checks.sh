@@ -56,10 +56,9 @@ await() { # await <name> <from> <steady seconds> <what is awaited>
 # Presses the right arrow (which turns the instructions pages) and Tab
 # (which ends the status screen and the introduction pages), with Space held,
 # until four presses in a row change nothing on the screen but the cursor's
-# blink: the pages and the
-# ShadowLords' turn (fast-forwarded) are through and the player's movement,
-# where neither key does anything, waits for commands; keeps that screen as
-# shot <name>.
+# blink: the pages and the ShadowLords' turn (fast-forwarded) are through and
+# the player's movement, where neither key does anything, waits for commands;
+# keeps that screen as shot <name>.
 through_to_player_turn() { # through_to_player_turn <name>
   local deadline=$((SECONDS + 240)) unchanged=0
   xdotool keydown space
