@@ -29,19 +29,7 @@ pid=$!
 window=$(timeout 10 xdotool search --sync --name '^ShadowLords$' | head -n 1) || fail "no window"
 xdotool windowfocus --sync "$window"
 
-# Return ends the splash; the main menu is kept once its title has faded in.
-sleep 1
-shot splash
-tap Return
-await main_menu splash 2 "the main menu"
-# Down highlights Start Game, Return starts it and Return again picks a
-# campaign; the instructions and the opening follow.
-tap Down
-for _ in 1 2; do
-  tap Return
-  sleep 0.5
-done
-through_to_player_turn turn1
+start_campaign_from_menu
 # O ends the movement phase; the options menu between the turns is left with
 # 4 and Return answers the status screen that follows.
 tap o

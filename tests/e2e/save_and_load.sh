@@ -50,19 +50,7 @@ field() { awk -F, -v l="$3" -v n="$4" 'NR == l { sub(/\r$/, ""); print $n }' "$w
 # Map positions (fields 7 and 8) of every Galanor unit of a save.
 positions() { awk -F, '{ print $7 "," $8 }' "$work/$1/galanors.sav"; }
 
-# Return ends the splash; the main menu is kept once its title has faded in.
-sleep 1
-shot splash
-tap Return
-await main_menu splash 2 "the main menu"
-# Down highlights Start Game, Return starts it and Return again picks a
-# campaign; the instructions and the opening follow.
-tap Down
-for _ in 1 2; do
-  tap Return
-  sleep 0.5
-done
-through_to_player_turn turn1
+start_campaign_from_menu
 
 # A move: the next-unit key brings the cursor to Olphid in his citadel; the
 # select key picks him up for a forced march; he takes the steps he can pay

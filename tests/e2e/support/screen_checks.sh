@@ -86,6 +86,23 @@ await_same() { # await_same <name> <like> <what is awaited>
   done
 }
 
+# From the splash to the player's first turn of a campaign: Return ends the
+# splash and the main menu is kept (shot main_menu) once its title has faded
+# in; Down highlights Start Game, Return starts it and Return again picks a
+# campaign; the instructions and the opening follow (shot turn1).
+start_campaign_from_menu() {
+  sleep 1
+  shot splash
+  tap Return
+  await main_menu splash 2 "the main menu"
+  tap Down
+  for _ in 1 2; do
+    tap Return
+    sleep 0.5
+  done
+  through_to_player_turn turn1
+}
+
 # Closes the window as a window manager does and waits for the program to
 # end cleanly.
 close_window() {
